@@ -1,0 +1,41 @@
+// Building the application: the application folder, the runtime with every
+// screen's logic, and the command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/runtime.h"
+
+namespace pelmora {
+
+inline constexpr const char* kRootScreen = "pelmora";
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<std::filesystem::path> assets;   // the application folder
+  std::optional<std::string> script;             // headless: a script file, "-" for standard input
+  int64_t runMs = -1;                            // headless without a script: how long to run
+  std::optional<uint64_t> seed;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  bool help = false;
+};
+
+// Parses the command line; an error message when it cannot.
+std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& args);
+std::string usage();
+
+// The folder that holds "pelmora.json", "main.json" and "Fenlo": the one
+// given, else beside the program, else the source tree's.
+std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesystem::path>& given,
+                                                const std::filesystem::path& program);
+
+std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed);
+
+}  // namespace pelmora

@@ -1,0 +1,41 @@
+#include <iostream>
+#include <random>
+
+#include "app/app.h"
+#include "backend/backend.h"
+
+using namespace pelmora;
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = parseArgs(args);
+  if (auto* err = std::get_if<std::string>(&parsed)) {
+    std::cerr << "pelmora: " << *err << "\n\n" << usage();
+    return 2;
+  }
+  AppOptions options = std::get<AppOptions>(parsed);
+  if (options.help) {
+    std::cout << usage();
+    return 0;
+  }
+  auto appDir = findAppDir(options.assets, argv[0]);
+  if (!appDir) {
+    std::cerr << "pelmora: cannot find the application folder (pelmora.json); give it with --assets DIR\n";
+    return 2;
+  }
+  // Headless runs repeat exactly; a child at the window gets fresh surprises.
+  uint64_t seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
+  std::unique_ptr<Backend> backend;
+  if (options.headless) {
+    backend = makeHeadlessBackend(options);
+  } else {
+#ifdef PELMORA_HAVE_WINDOW
+    backend = makeWindowBackend(options);
+#else
+    std::cerr << "pelmora: built without a window; run with --headless\n";
+#endif
+    if (!backend) return 1;
+  }
+  auto rt = makeRuntime(*appDir, seed);
+  return backend->run(*rt);
+}

@@ -1,0 +1,57 @@
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "app/script.h"
+#include "backend/backend.h"
+#include "runtime/renderer.h"
+
+namespace pelmora {
+
+namespace {
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(AppOptions options) : options_(std::move(options)) {}
+
+  int run(Runtime& rt) override {
+    rt.log().setEcho([](const std::string& line) { std::cout << line << '\n'; });
+    Renderer renderer(rt.stage().width(), rt.stage().height());
+    std::vector<ScriptStep> steps;
+    if (options_.script) {
+      std::string text;
+      if (*options_.script == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+      } else {
+        std::ifstream in(*options_.script);
+        if (!in) {
+          std::cerr << "pelmora: cannot read script " << *options_.script << '\n';
+          return 2;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      auto parsed = parseScript(text);
+      if (auto* e = std::get_if<std::string>(&parsed)) {
+        std::cerr << "pelmora: " << *e << '\n';
+        return 2;
+      }
+      steps = std::get<std::vector<ScriptStep>>(std::move(parsed));
+    }
+    rt.boot(kRootScreen);
+    if (!runScript(rt, renderer, steps, std::cerr)) return 1;
+    if (options_.runMs > 0) rt.advance(options_.runMs);
+    std::cout.flush();
+    return 0;
+  }
+
+ private:
+  AppOptions options_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeHeadlessBackend(const AppOptions& options) {
+  return std::make_unique<HeadlessBackend>(options);
+}
+
+}  // namespace pelmora

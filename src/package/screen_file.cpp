@@ -1,0 +1,592 @@
+#include "package/screen_file.h"
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+namespace pelmora::package {
+
+using nlohmann::json;
+
+const Symbol* ScreenFile::symbol(std::string_view name) const {
+  auto it = symbols.find(name);
+  return it == symbols.end() ? nullptr : &it->second;
+}
+
+const SoundDef* ScreenFile::sound(std::string_view name) const {
+  auto it = sounds.find(name);
+  return it == sounds.end() ? nullptr : &it->second;
+}
+
+bool isSafeRelativePath(std::string_view path) {
+  if (path.empty() || path.size() > 256) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view seg = path.substr(start, end - start);
+    if (seg.empty() || seg.front() == '.' || seg.back() == '.') return false;
+    int dots = 0;
+    for (char c : seg) {
+      bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                c == '-' || c == '.';
+      if (!ok) return false;
+      if (c == '.') ++dots;
+    }
+    if (dots > 1) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+namespace {
+
+// Parsing walks the JSON with a path of where it is, so that every error
+// names the field at fault.
+struct Reader {
+  std::vector<std::string> where;
+
+  [[noreturn]] void fail(const std::string& what) const {
+    std::string at;
+    for (const auto& w : where) at += (at.empty() ? "" : ".") + w;
+    throw ParseError{(at.empty() ? std::string("document") : at) + ": " + what};
+  }
+
+  struct Scope {
+    Reader& r;
+    Scope(Reader& reader, std::string name) : r(reader) { r.where.push_back(std::move(name)); }
+    ~Scope() { r.where.pop_back(); }
+  };
+
+  const json& field(const json& obj, const char* name) {
+    if (!obj.is_object()) fail("expected an object");
+    auto it = obj.find(name);
+    if (it == obj.end()) fail(std::string("missing field '") + name + "'");
+    return *it;
+  }
+
+  const json* optional(const json& obj, const char* name) {
+    if (!obj.is_object()) fail("expected an object");
+    auto it = obj.find(name);
+    return it == obj.end() ? nullptr : &*it;
+  }
+
+  double number(const json& v, const char* name) {
+    Scope s(*this, name);
+    if (!v.is_number()) fail("expected a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxCoordinate) fail("number out of range");
+    return d;
+  }
+
+  double number(const json& obj, const char* name, double dflt) {
+    const json* v = optional(obj, name);
+    return v ? number(*v, name) : dflt;
+  }
+
+  int integer(const json& v, const char* name, int lo, int hi) {
+    Scope s(*this, name);
+    if (!v.is_number_integer()) fail("expected a whole number");
+    auto i = v.get<int64_t>();
+    if (i < lo || i > hi) fail("whole number out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+    return static_cast<int>(i);
+  }
+
+  int integer(const json& obj, const char* name, int dflt, int lo, int hi) {
+    const json* v = optional(obj, name);
+    return v ? integer(*v, name, lo, hi) : dflt;
+  }
+
+  std::string string(const json& v, const char* name, size_t maxLen = 256) {
+    Scope s(*this, name);
+    if (!v.is_string()) fail("expected a string");
+    auto str = v.get<std::string>();
+    if (str.size() > maxLen) fail("string too long");
+    return str;
+  }
+
+  std::string string(const json& obj, const char* name, const std::string& dflt) {
+    const json* v = optional(obj, name);
+    return v ? string(*v, name) : dflt;
+  }
+
+  bool boolean(const json& obj, const char* name, bool dflt) {
+    const json* v = optional(obj, name);
+    if (!v) return dflt;
+    Scope s(*this, name);
+    if (!v->is_boolean()) fail("expected true or false");
+    return v->get<bool>();
+  }
+
+  const json& array(const json& v, const char* name, size_t maxSize) {
+    Scope s(*this, name);
+    if (!v.is_array()) fail("expected an array");
+    if (v.size() > maxSize) fail("too many entries");
+    return v;
+  }
+
+  Colour colour(const json& v, const char* name) {
+    Scope s(*this, name);
+    std::string text;
+    if (!v.is_string()) fail("expected a colour such as \"#ff8800\" or \"#ff880080\"");
+    text = v.get<std::string>();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') fail("expected #rrggbb or #rrggbbaa");
+    uint32_t value = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+      char c = text[i];
+      int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                              : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+      if (d < 0) fail("bad hexadecimal digit in colour");
+      value = value * 16 + static_cast<uint32_t>(d);
+    }
+    Colour col;
+    if (text.size() == 7) {
+      col.rgb = value;
+    } else {
+      col.rgb = value >> 8;
+      col.alpha = (value & 0xff) / 255.0;
+    }
+    return col;
+  }
+
+  std::string name(const json& v, const char* field) {
+    std::string n = string(v, field, 64);
+    Scope s(*this, field);
+    if (n.empty()) fail("empty name");
+    for (char c : n) {
+      bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+      if (!ok) fail("name '" + n + "' may hold only letters, digits and '_'");
+    }
+    return n;
+  }
+
+  std::string file(const json& v, const char* field) {
+    std::string f = string(v, field, 256);
+    Scope s(*this, field);
+    if (!isSafeRelativePath(f)) fail("file '" + f + "' is not a plain path inside the application folder");
+    return f;
+  }
+
+  Vec2 point(const json& v) {
+    if (!v.is_array() || v.size() != 2) fail("expected a point [x, y]");
+    return {number(v[0], "x"), number(v[1], "y")};
+  }
+
+  Picture picture(const json& v) {
+    if (!v.is_object()) fail("expected an object");
+    Picture p;
+    std::string kind = string(field(v, "kind"), "kind");
+    if (kind == "rect") p.kind = PictureKind::Rect;
+    else if (kind == "ellipse") p.kind = PictureKind::Ellipse;
+    else if (kind == "polygon") p.kind = PictureKind::Polygon;
+    else if (kind == "polyline") p.kind = PictureKind::Polyline;
+    else if (kind == "text") p.kind = PictureKind::Text;
+    else if (kind == "image") p.kind = PictureKind::Image;
+    else fail("unknown picture kind '" + kind + "'");
+    p.x = number(v, "x", 0);
+    p.y = number(v, "y", 0);
+    p.w = number(v, "w", 0);
+    p.h = number(v, "h", 0);
+    if (p.w < 0 || p.h < 0) fail("negative size");
+    p.radius = number(v, "radius", 0);
+    if (const json* pts = optional(v, "points")) {
+      const json& arr = array(*pts, "points", kMaxPoints);
+      Scope s(*this, "points");
+      for (const auto& pt : arr) p.points.push_back(point(pt));
+    }
+    if ((p.kind == PictureKind::Polygon || p.kind == PictureKind::Polyline) && p.points.size() < 2)
+      fail("a polygon or polyline needs at least two points");
+    if (const json* f = optional(v, "fill")) p.fill = colour(*f, "fill");
+    if (const json* s = optional(v, "stroke")) p.stroke = colour(*s, "stroke");
+    p.lineWidth = number(v, "lineWidth", p.stroke ? 1 : 0);
+    if (p.lineWidth < 0) fail("negative line width");
+    if (p.kind == PictureKind::Text) {
+      p.text = string(field(v, "text"), "text", 200);
+      p.size = number(v, "size", 24);
+      if (p.size <= 0) fail("text size must be positive");
+      p.bold = boolean(v, "bold", false);
+    }
+    if (p.kind == PictureKind::Image) {
+      p.file = file(field(v, "file"), "file");
+      if (p.w <= 0 || p.h <= 0) fail("an image needs its width and height");
+    }
+    return p;
+  }
+
+  FrameAction action(const json& v) {
+    FrameAction a;
+    if (v.is_string()) {
+      std::string s = v.get<std::string>();
+      if (s == "stop") a.kind = ActionKind::Stop;
+      else if (s == "play") a.kind = ActionKind::Play;
+      else fail("unknown action '" + s + "'");
+      return a;
+    }
+    if (!v.is_object()) fail("expected \"stop\", \"play\" or an object");
+    if (const json* g = optional(v, "gotoAndStop")) {
+      a.kind = ActionKind::GotoAndStop;
+      Scope s(*this, "gotoAndStop");
+      if (g->is_string()) a.label = string(*g, "label", 64);
+      else a.frame = integer(*g, "frame", 1, kMaxFrames);
+    } else if (const json* gp = optional(v, "gotoAndPlay")) {
+      a.kind = ActionKind::GotoAndPlay;
+      Scope s(*this, "gotoAndPlay");
+      if (gp->is_string()) a.label = string(*gp, "label", 64);
+      else a.frame = integer(*gp, "frame", 1, kMaxFrames);
+    } else if (const json* c = optional(v, "call")) {
+      a.kind = ActionKind::Call;
+      a.call = name(*c, "call");
+    } else {
+      fail("an action object needs gotoAndStop, gotoAndPlay or call");
+    }
+    return a;
+  }
+
+  Key key(const json& v) {
+    Key k;
+    k.frame = integer(field(v, "frame"), "frame", 1, kMaxFrames);
+    k.x = number(v, "x", 0);
+    k.y = number(v, "y", 0);
+    double scale = number(v, "scale", 1);
+    k.scaleX = number(v, "scaleX", scale);
+    k.scaleY = number(v, "scaleY", scale);
+    k.rotation = number(v, "rotation", 0);
+    k.alpha = number(v, "alpha", 1);
+    return k;
+  }
+
+  Placement placement(const json& v) {
+    Placement p;
+    p.name = optional(v, "name") ? name(*optional(v, "name"), "name") : std::string();
+    p.symbol = name(field(v, "symbol"), "symbol");
+    p.from = integer(v, "from", 1, 1, kMaxFrames);
+    p.to = integer(v, "to", 0, 0, kMaxFrames);
+    if (p.to != 0 && p.to < p.from) fail("'to' lies before 'from'");
+    p.x = number(v, "x", 0);
+    p.y = number(v, "y", 0);
+    double scale = number(v, "scale", 1);
+    p.scaleX = number(v, "scaleX", scale);
+    p.scaleY = number(v, "scaleY", scale);
+    p.rotation = number(v, "rotation", 0);
+    p.alpha = number(v, "alpha", 1);
+    p.visible = boolean(v, "visible", true);
+    if (const json* ks = optional(v, "keys")) {
+      const json& arr = array(*ks, "keys", kMaxFrames);
+      Scope s(*this, "keys");
+      int last = 0;
+      for (size_t i = 0; i < arr.size(); ++i) {
+        Scope si(*this, std::to_string(i));
+        Key k = key(arr[i]);
+        if (k.frame <= last) fail("keys must stand in rising frame order");
+        last = k.frame;
+        p.keys.push_back(k);
+      }
+    }
+    return p;
+  }
+
+  Symbol symbol(const json& v, std::string symbolName) {
+    Symbol s;
+    s.name = std::move(symbolName);
+    const json& frames = array(field(v, "frames"), "frames", kMaxFrames);
+    if (frames.empty()) fail("a symbol needs at least one frame");
+    {
+      Scope sc(*this, "frames");
+      for (size_t i = 0; i < frames.size(); ++i) {
+        Scope si(*this, std::to_string(i + 1));
+        const json& f = frames[i];
+        if (!f.is_object()) fail("expected an object");
+        Frame fr;
+        fr.label = string(f, "label", std::string());
+        if (const json* a = optional(f, "action")) {
+          Scope sa(*this, "action");
+          fr.action = action(*a);
+        }
+        if (const json* pics = optional(f, "pictures")) {
+          const json& arr = array(*pics, "pictures", kMaxPictures);
+          Scope sp(*this, "pictures");
+          for (size_t j = 0; j < arr.size(); ++j) {
+            Scope sj(*this, std::to_string(j));
+            fr.pictures.push_back(picture(arr[j]));
+          }
+        }
+        s.frames.push_back(std::move(fr));
+      }
+    }
+    if (const json* pl = optional(v, "placements")) {
+      const json& arr = array(*pl, "placements", kMaxPlacements);
+      Scope sc(*this, "placements");
+      for (size_t i = 0; i < arr.size(); ++i) {
+        Scope si(*this, std::to_string(i));
+        Placement p = placement(arr[i]);
+        if (p.from > static_cast<int>(s.frames.size())) fail("placed after the symbol's last frame");
+        s.placements.push_back(std::move(p));
+      }
+    }
+    // Goto targets must exist, so that a timeline can never jump off its end.
+    for (size_t i = 0; i < s.frames.size(); ++i) {
+      const FrameAction& a = s.frames[i].action;
+      if (a.kind != ActionKind::GotoAndStop && a.kind != ActionKind::GotoAndPlay) continue;
+      Scope sc(*this, "frames");
+      Scope si(*this, std::to_string(i + 1));
+      if (a.label.empty()) {
+        if (a.frame > static_cast<int>(s.frames.size())) fail("goes to a frame past the last one");
+      } else {
+        bool found = false;
+        for (const auto& f : s.frames) found = found || f.label == a.label;
+        if (!found) fail("goes to an unknown label '" + a.label + "'");
+      }
+    }
+    return s;
+  }
+
+  SoundDef sound(const json& v, std::string soundName) {
+    SoundDef d;
+    d.name = std::move(soundName);
+    d.volume = number(v, "volume", 0.5);
+    if (d.volume < 0 || d.volume > 1) fail("volume must lie in 0..1");
+    if (const json* f = optional(v, "file")) {
+      d.file = file(*f, "file");
+      d.lengthMs = integer(v, "ms", 0, 0, kMaxSoundMs);
+    } else {
+      const json& notes = array(field(v, "notes"), "notes", 1000);
+      Scope s(*this, "notes");
+      int64_t total = 0;
+      for (size_t i = 0; i < notes.size(); ++i) {
+        Scope si(*this, std::to_string(i));
+        const json& n = notes[i];
+        if (!n.is_array() || n.size() != 2) fail("expected a note [hz, ms]");
+        Note note{number(n[0], "hz"), integer(n[1], "ms", 1, kMaxSoundMs)};
+        if (note.hz < 0 || note.hz > 20000) fail("pitch out of range");
+        total += note.ms;
+        d.notes.push_back(note);
+      }
+      if (d.notes.empty()) fail("a sound needs at least one note");
+      if (total > kMaxSoundMs) fail("sound too long");
+      d.lengthMs = static_cast<int>(total);
+    }
+    return d;
+  }
+
+  // Every placed symbol must exist, no symbol may contain itself, and the
+  // fully expanded screen must stay of a sane size.
+  void checkReferences(const ScreenFile& sf) {
+    std::map<std::string, int64_t, std::less<>> expanded;  // instances one instance of a symbol makes
+    std::set<std::string, std::less<>> visiting;
+    std::function<int64_t(const Symbol&, int)> count = [&](const Symbol& s, int depth) -> int64_t {
+      if (depth > kMaxNestingDepth) fail("symbols nest too deep at '" + s.name + "'");
+      if (auto it = expanded.find(s.name); it != expanded.end() && !s.name.empty()) return it->second;
+      if (!visiting.insert(s.name).second) fail("symbol '" + s.name + "' contains itself");
+      int64_t total = 1;
+      for (const auto& p : s.placements) {
+        const Symbol* child = sf.symbol(p.symbol);
+        if (!child) fail("'" + s.name + "' places unknown symbol '" + p.symbol + "'");
+        total += count(*child, depth + 1);
+        if (total > kMaxInstances) fail("the screen expands to too many instances");
+      }
+      visiting.erase(s.name);
+      if (!s.name.empty()) expanded[s.name] = total;
+      return total;
+    };
+    count(sf.root, 0);
+    for (const auto& [n, s] : sf.symbols) count(s, 0);
+  }
+
+  ScreenFile screen(const json& doc) {
+    if (!doc.is_object()) fail("expected a JSON object");
+    std::string format = string(field(doc, "format"), "format");
+    if (format != kFormat) fail("unknown format '" + format + "'");
+    ScreenFile sf;
+    {
+      Scope s(*this, "root");
+      sf.root = symbol(field(doc, "root"), "");
+    }
+    if (const json* lib = optional(doc, "symbols")) {
+      Scope s(*this, "symbols");
+      if (!lib->is_object()) fail("expected an object");
+      if (lib->size() > kMaxSymbols) fail("too many symbols");
+      for (auto it = lib->begin(); it != lib->end(); ++it) {
+        Scope si(*this, it.key());
+        std::string n = name(json(it.key()), "name");
+        sf.symbols.emplace(n, symbol(it.value(), n));
+      }
+    }
+    if (const json* snd = optional(doc, "sounds")) {
+      Scope s(*this, "sounds");
+      if (!snd->is_object()) fail("expected an object");
+      if (snd->size() > kMaxSymbols) fail("too many sounds");
+      for (auto it = snd->begin(); it != snd->end(); ++it) {
+        Scope si(*this, it.key());
+        std::string n = name(json(it.key()), "name");
+        sf.sounds.emplace(n, sound(it.value(), n));
+      }
+    }
+    checkReferences(sf);
+    return sf;
+  }
+};
+
+json colourJson(const Colour& c) {
+  char buf[16];
+  if (c.alpha >= 1.0) {
+    std::snprintf(buf, sizeof buf, "#%06x", c.rgb & 0xffffff);
+  } else {
+    int a = static_cast<int>(std::lround(c.alpha * 255));
+    std::snprintf(buf, sizeof buf, "#%06x%02x", c.rgb & 0xffffff, a);
+  }
+  return buf;
+}
+
+const char* kindName(PictureKind k) {
+  switch (k) {
+    case PictureKind::Rect: return "rect";
+    case PictureKind::Ellipse: return "ellipse";
+    case PictureKind::Polygon: return "polygon";
+    case PictureKind::Polyline: return "polyline";
+    case PictureKind::Text: return "text";
+    case PictureKind::Image: return "image";
+  }
+  return "rect";
+}
+
+// Writers leave out fields that hold their default, so files stay small.
+json pictureJson(const Picture& p) {
+  json j;
+  j["kind"] = kindName(p.kind);
+  if (p.x != 0) j["x"] = p.x;
+  if (p.y != 0) j["y"] = p.y;
+  if (p.w != 0) j["w"] = p.w;
+  if (p.h != 0) j["h"] = p.h;
+  if (p.radius != 0) j["radius"] = p.radius;
+  if (!p.points.empty()) {
+    json pts = json::array();
+    for (auto& pt : p.points) pts.push_back({pt.x, pt.y});
+    j["points"] = pts;
+  }
+  if (p.fill) j["fill"] = colourJson(*p.fill);
+  if (p.stroke) j["stroke"] = colourJson(*p.stroke);
+  if (p.lineWidth != (p.stroke ? 1 : 0)) j["lineWidth"] = p.lineWidth;
+  if (p.kind == PictureKind::Text) {
+    j["text"] = p.text;
+    j["size"] = p.size;
+    if (p.bold) j["bold"] = true;
+  }
+  if (p.kind == PictureKind::Image) j["file"] = p.file;
+  return j;
+}
+
+json actionJson(const FrameAction& a) {
+  switch (a.kind) {
+    case ActionKind::Stop: return "stop";
+    case ActionKind::Play: return "play";
+    case ActionKind::GotoAndStop:
+      return a.label.empty() ? json{{"gotoAndStop", a.frame}} : json{{"gotoAndStop", a.label}};
+    case ActionKind::GotoAndPlay:
+      return a.label.empty() ? json{{"gotoAndPlay", a.frame}} : json{{"gotoAndPlay", a.label}};
+    case ActionKind::Call: return json{{"call", a.call}};
+    case ActionKind::None: break;
+  }
+  return nullptr;
+}
+
+void poseJson(json& j, double x, double y, double sx, double sy, double rot, double alpha) {
+  if (x != 0) j["x"] = x;
+  if (y != 0) j["y"] = y;
+  if (sx == sy) {
+    if (sx != 1) j["scale"] = sx;
+  } else {
+    j["scaleX"] = sx;
+    j["scaleY"] = sy;
+  }
+  if (rot != 0) j["rotation"] = rot;
+  if (alpha != 1) j["alpha"] = alpha;
+}
+
+json symbolJson(const Symbol& s) {
+  json j;
+  json frames = json::array();
+  for (const auto& f : s.frames) {
+    json fj = json::object();
+    if (!f.label.empty()) fj["label"] = f.label;
+    if (f.action.kind != ActionKind::None) fj["action"] = actionJson(f.action);
+    if (!f.pictures.empty()) {
+      json pics = json::array();
+      for (const auto& p : f.pictures) pics.push_back(pictureJson(p));
+      fj["pictures"] = pics;
+    }
+    frames.push_back(fj);
+  }
+  j["frames"] = frames;
+  if (!s.placements.empty()) {
+    json pl = json::array();
+    for (const auto& p : s.placements) {
+      json pj;
+      if (!p.name.empty()) pj["name"] = p.name;
+      pj["symbol"] = p.symbol;
+      if (p.from != 1) pj["from"] = p.from;
+      if (p.to != 0) pj["to"] = p.to;
+      poseJson(pj, p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.alpha);
+      if (!p.visible) pj["visible"] = false;
+      if (!p.keys.empty()) {
+        json ks = json::array();
+        for (const auto& k : p.keys) {
+          json kj{{"frame", k.frame}};
+          poseJson(kj, k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
+          ks.push_back(kj);
+        }
+        pj["keys"] = ks;
+      }
+      pl.push_back(pj);
+    }
+    j["placements"] = pl;
+  }
+  return j;
+}
+
+}  // namespace
+
+std::variant<ScreenFile, ParseError> parse(std::string_view text) {
+  json doc = json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded()) return ParseError{"not valid JSON"};
+  try {
+    Reader r;
+    return r.screen(doc);
+  } catch (const ParseError& e) {
+    return e;
+  } catch (const json::exception& e) {
+    return ParseError{std::string("malformed: ") + e.what()};
+  }
+}
+
+std::string serialize(const ScreenFile& sf) {
+  json doc;
+  doc["format"] = kFormat;
+  doc["root"] = symbolJson(sf.root);
+  if (!sf.symbols.empty()) {
+    json lib = json::object();
+    for (const auto& [n, s] : sf.symbols) lib[n] = symbolJson(s);
+    doc["symbols"] = lib;
+  }
+  if (!sf.sounds.empty()) {
+    json snd = json::object();
+    for (const auto& [n, d] : sf.sounds) {
+      json dj;
+      if (!d.file.empty()) {
+        dj["file"] = d.file;
+        if (d.lengthMs) dj["ms"] = d.lengthMs;
+      } else {
+        json notes = json::array();
+        for (const auto& note : d.notes) notes.push_back({note.hz, note.ms});
+        dj["notes"] = notes;
+      }
+      if (d.volume != 0.5) dj["volume"] = d.volume;
+      snd[n] = dj;
+    }
+    doc["sounds"] = snd;
+  }
+  return doc.dump(1) + "\n";
+}
+
+}  // namespace pelmora::package

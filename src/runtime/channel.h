@@ -1,0 +1,89 @@
+// Sound channels on the runtime's clock. Every play makes a new channel;
+// a channel that plays to its end sends its completion, a stopped one
+// sends nothing. An audio sink makes them heard; without one they are silent
+// but keep time all the same.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/assets.h"
+
+namespace pelmora {
+
+class Mixer;
+
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  virtual void start(uint64_t channel, const Assets& assets, const package::SoundDef& sound, int fromMs) = 0;
+  virtual void stop(uint64_t channel) = 0;
+};
+
+class Channel {
+ public:
+  uint64_t id() const { return id_; }
+  const std::string& symbol() const { return symbol_; }
+  const std::string& ownerName() const { return scope_ ? scope_->name : empty_; }
+  const Scope& scope() const { return scope_; }
+  bool playing() const { return mixer_ != nullptr; }
+  int length() const { return length_; }
+  // Milliseconds into the sound: where it plays now, or where it stopped or ended.
+  int position() const;
+  // Silences the channel; no completion follows. Stopping twice does nothing.
+  void stop();
+  // The step to run when the sound plays to its end; a second call replaces the first.
+  void onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
+  // The completion step, taken out so that it runs once.
+  std::function<void()> takeCompletion() { return std::exchange(onComplete_, nullptr); }
+
+ private:
+  friend class Mixer;
+  Mixer* mixer_ = nullptr;
+  uint64_t id_ = 0;
+  std::string symbol_;
+  Scope scope_;
+  int64_t startedAt_ = 0;
+  int from_ = 0;
+  int length_ = 0;
+  int finalPosition_ = 0;
+  std::function<void()> onComplete_;
+  static inline const std::string empty_;
+};
+
+using ChannelRef = std::shared_ptr<Channel>;
+
+class Mixer {
+ public:
+  explicit Mixer(const int64_t& clock) : clock_(clock) {}
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  ChannelRef play(Scope scope, const std::shared_ptr<const Assets>& assets, const package::SoundDef& sound, int fromMs);
+  void stop(Channel& channel);
+
+  std::optional<int64_t> nextEnd() const;
+  // The channel that ends first at `now`, taken out of play; null if none.
+  ChannelRef takeEnded(int64_t now);
+
+  const std::vector<ChannelRef>& playing() const { return playing_; }
+  size_t count() const { return playing_.size(); }
+  void dropScope(const ScopeToken* scope);
+  void setSink(AudioSink* sink) { sink_ = sink; }
+  int64_t now() const { return clock_; }
+
+ private:
+  void detach(Channel& c, int finalPosition);
+  const int64_t& clock_;
+  AudioSink* sink_ = nullptr;
+  std::vector<ChannelRef> playing_;
+  uint64_t nextId_ = 0;
+};
+
+}  // namespace pelmora

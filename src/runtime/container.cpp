@@ -1,0 +1,62 @@
+#include "runtime/container.h"
+
+#include <algorithm>
+
+namespace pelmora {
+
+void Container::insertAt(ObjectRef child, size_t index) {
+  child->parent_ = this;
+  index = std::min(index, children_.size());
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  markChanged();
+}
+
+void Container::addChild(ObjectRef child) { addChildAt(std::move(child), children_.size()); }
+
+void Container::addChildAt(ObjectRef child, size_t index) {
+  if (!child || child.get() == this || child->isAncestorOf(*this)) return;
+  if (child->parent_ == this) {
+    // Re-adding moves it: the index counts as if it had been taken out first.
+    int from = childIndex(*child);
+    children_.erase(children_.begin() + from);
+  } else if (child->parent_) {
+    child->parent_->removeChild(*child);
+  }
+  insertAt(std::move(child), index);
+}
+
+void Container::removeChild(DisplayObject& child) {
+  int i = childIndex(child);
+  if (i < 0) return;
+  child.parent_ = nullptr;
+  children_.erase(children_.begin() + i);
+  markChanged();
+}
+
+void Container::raiseToTop(DisplayObject& child) {
+  int i = childIndex(child);
+  if (i < 0 || i == static_cast<int>(children_.size()) - 1) return;
+  ObjectRef keep = children_[static_cast<size_t>(i)];
+  children_.erase(children_.begin() + i);
+  children_.push_back(std::move(keep));
+  markChanged();
+}
+
+int Container::childIndex(const DisplayObject& child) const {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == &child) return static_cast<int>(i);
+  return -1;
+}
+
+DisplayObject* Container::find(std::string_view name) const {
+  for (const auto& c : children_)
+    if (c->name() == name) return c.get();
+  return nullptr;
+}
+
+void Container::boundsInto(Rect& out, const Matrix& toSpace) const {
+  DisplayObject::boundsInto(out, toSpace);
+  for (const auto& c : children_) c->boundsInto(out, toSpace * c->localMatrix());
+}
+
+}  // namespace pelmora

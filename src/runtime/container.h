@@ -1,0 +1,37 @@
+// A display object with ordered children; the last child is drawn on top.
+#pragma once
+
+#include "runtime/display_object.h"
+
+namespace pelmora {
+
+class Container : public DisplayObject {
+ public:
+  size_t numChildren() const { return children_.size(); }
+  DisplayObject* childAt(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  const std::vector<ObjectRef>& children() const { return children_; }
+
+  // Adding an object that has a parent moves it here.
+  void addChild(ObjectRef child);
+  void addChildAt(ObjectRef child, size_t index);   // 0 is the bottom; past the end adds on top
+  void removeChild(DisplayObject& child);
+  void raiseToTop(DisplayObject& child);
+  int childIndex(const DisplayObject& child) const;  // -1 when not a child
+  bool contains(const DisplayObject& child) const { return childIndex(child) >= 0; }
+
+  // The lowest child of that name, among this container's children only.
+  DisplayObject* find(std::string_view name) const;
+  template <class T>
+  T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
+
+  void boundsInto(Rect& out, const Matrix& toSpace) const override;
+
+ protected:
+  // Placed children go at a given index without the reparenting dance.
+  void insertAt(ObjectRef child, size_t index);
+
+ private:
+  std::vector<ObjectRef> children_;
+};
+
+}  // namespace pelmora

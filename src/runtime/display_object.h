@@ -1,0 +1,152 @@
+// The base of the display tree: a named object with a pose, alpha,
+// visibility, a pointer switch, pointer listeners and filters.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/callback.h"
+#include "runtime/geometry.h"
+
+namespace pelmora {
+
+class Container;
+class Stage;
+
+enum class PointerKind { Press, Release, Move, Click, DoubleClick };
+
+struct PointerEvent {
+  PointerKind kind = PointerKind::Press;
+  class DisplayObject* target = nullptr;         // the innermost object hit
+  class DisplayObject* currentTarget = nullptr;  // the object whose listener runs
+  Point stage;                                   // pointer in stage coordinates
+};
+
+using PointerHandler = Callback<const PointerEvent&>;
+
+// An outer or inner glow drawn around the object's outline.
+struct Glow {
+  uint32_t rgb = 0xFF0000;
+  double alpha = 1;
+  double blurX = 6, blurY = 6;
+  double strength = 2;
+  int quality = 1;
+  bool inner = false;
+  bool knockout = false;
+  friend bool operator==(const Glow&, const Glow&) = default;
+};
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+ public:
+  DisplayObject() = default;
+  DisplayObject(const DisplayObject&) = delete;
+  DisplayObject& operator=(const DisplayObject&) = delete;
+  virtual ~DisplayObject() = default;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  double x() const { return x_; }
+  double y() const { return y_; }
+  Point position() const { return {x_, y_}; }
+  double scaleX() const { return scaleX_; }
+  double scaleY() const { return scaleY_; }
+  double rotation() const { return rotation_; }   // degrees, clockwise
+  double alpha() const { return alpha_; }
+  bool visible() const { return visible_; }
+  bool pointerEnabled() const { return pointerEnabled_; }
+  bool doubleClickEnabled() const { return doubleClickEnabled_; }
+
+  void setX(double v);
+  void setY(double v);
+  void setPosition(Point p);
+  void setScale(double s);
+  void setScaleX(double s);
+  void setScaleY(double s);
+  void setRotation(double degrees);
+  void setAlpha(double a);
+  void setVisible(bool v);
+  void setPointerEnabled(bool on) { pointerEnabled_ = on; }
+  void setDoubleClickEnabled(bool on) { doubleClickEnabled_ = on; }
+  void moveBy(double dx, double dy) { setPosition({x_ + dx, y_ + dy}); }
+  void rotateBy(double degrees) { setRotation(rotation_ + degrees); }
+
+  Container* parent() const { return parent_; }
+  Stage* stage() const;
+  bool isAncestorOf(const DisplayObject& other) const;
+
+  // Pose in the parent's space, and the whole chain up to the stage.
+  Matrix localMatrix() const;
+  Matrix toStage() const;
+  Point localToGlobal(Point local) const;
+  Point globalToLocal(Point global) const;
+  // A point given in `from`'s coordinates, expressed in this object's.
+  Point convert(Point p, const DisplayObject& from) const;
+
+  // Bounding box of everything the object draws, children included,
+  // hidden or transparent or not, in the space of `space` (the stage when null).
+  Rect bounds(const DisplayObject* space = nullptr) const;
+  bool hitTestObject(const DisplayObject& other) const;
+  bool hitTestPoint(Point stagePoint) const;
+
+  // What this object itself draws, in its own coordinates (children aside).
+  virtual Rect ownBounds() const { return {}; }
+  // Whether the object's own pictures cover a point given in its own coordinates.
+  virtual bool ownHit(Point) const { return false; }
+  virtual void boundsInto(Rect& out, const Matrix& toSpace) const;
+
+  // Pointer listeners. Attaching a handler that is attached already for the
+  // same kind changes nothing; one removal ends it.
+  void on(PointerKind kind, PointerHandler handler);
+  void off(PointerKind kind, const HandlerKey& key);
+  template <class T>
+  void off(PointerKind kind, T* self, void (T::*member)(const PointerEvent&)) {
+    off(kind, HandlerKey::of(self, member));
+  }
+  bool has(PointerKind kind, const HandlerKey& key) const;
+  template <class T>
+  bool has(PointerKind kind, T* self, void (T::*member)(const PointerEvent&)) const {
+    return has(kind, HandlerKey::of(self, member));
+  }
+  bool hasAny(PointerKind kind) const;
+  size_t listenerCount() const;
+  // Drops every listener registered under a dying scope.
+  void dropListenersOf(const ScopeToken* scope);
+
+  struct Listener {
+    PointerKind kind;
+    PointerHandler handler;
+    bool removed = false;
+  };
+  // The listeners of one kind as they stand now; dispatch walks this copy.
+  std::vector<std::shared_ptr<Listener>> listenersFor(PointerKind kind) const;
+
+  const std::vector<Glow>& filters() const { return filters_; }
+  void setFilters(std::vector<Glow> filters);
+
+  // A counter of every change that can alter a drawn frame, across all
+  // objects: the renderer draws again only when it has moved.
+  static uint64_t changeCount() { return changes_; }
+  static void markChanged() { ++changes_; }
+
+ protected:
+  friend class Container;
+  Container* parent_ = nullptr;
+
+ private:
+  std::string name_;
+  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+  bool visible_ = true;
+  bool pointerEnabled_ = true;
+  bool doubleClickEnabled_ = false;
+  std::vector<std::shared_ptr<Listener>> listeners_;
+  std::vector<Glow> filters_;
+  static inline uint64_t changes_ = 0;
+};
+
+using ObjectRef = std::shared_ptr<DisplayObject>;
+
+}  // namespace pelmora

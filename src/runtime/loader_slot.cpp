@@ -1,0 +1,53 @@
+#include "runtime/loader_slot.h"
+
+#include "runtime/runtime.h"
+#include "runtime/screen.h"
+
+namespace pelmora {
+
+LoaderSlot::LoaderSlot(Runtime& runtime, Scope owner, std::string folder)
+    : runtime_(runtime), owner_(std::move(owner)), folder_(std::move(folder)) {}
+
+LoaderSlot::~LoaderSlot() {
+  ++ticket_;
+  if (screen_) runtime_.retire(std::move(screen_));
+}
+
+void LoaderSlot::load(const std::string& path) {
+  request_ = path;
+  discardShown();
+  ++ticket_;
+  state_ = State::Empty;
+  runtime_.requestLoad(*this, ticket_);
+}
+
+void LoaderSlot::unload() {
+  ++ticket_;
+  discardShown();
+  state_ = State::Empty;
+}
+
+void LoaderSlot::discardShown() {
+  if (!screen_) return;
+  std::unique_ptr<Screen> s = std::move(screen_);
+  removeChild(s->root());
+  runtime_.retire(std::move(s));
+}
+
+Clip* LoaderSlot::content() const { return screen_ ? &screen_->root() : nullptr; }
+
+void LoaderSlot::onComplete(Callback<> handler) {
+  for (const auto& e : complete_)
+    if (e->handler.key == handler.key) return;
+  complete_.push_back(std::make_shared<CompleteEntry>(CompleteEntry{std::move(handler)}));
+}
+
+void LoaderSlot::offComplete(const HandlerKey& key) {
+  std::erase_if(complete_, [&](const auto& e) {
+    if (!(e->handler.key == key)) return false;
+    e->removed = true;
+    return true;
+  });
+}
+
+}  // namespace pelmora

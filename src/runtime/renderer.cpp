@@ -1,0 +1,318 @@
+#include "runtime/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <cairo.h>
+
+#include "runtime/bitmap.h"
+#include "runtime/clip.h"
+#include "runtime/ink.h"
+#include "runtime/stage.h"
+
+namespace pelmora {
+
+namespace {
+
+void setColour(cairo_t* cr, const package::Colour& c) {
+  cairo_set_source_rgba(cr, ((c.rgb >> 16) & 0xff) / 255.0, ((c.rgb >> 8) & 0xff) / 255.0, (c.rgb & 0xff) / 255.0,
+                        c.alpha);
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_transform(cr, &cm);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::min({r, w / 2, h / 2});
+  if (r <= 0) {
+    cairo_rectangle(cr, x, y, w, h);
+    return;
+  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void fillAndStroke(cairo_t* cr, const package::Picture& p) {
+  if (p.fill) {
+    setColour(cr, *p.fill);
+    if (p.stroke && p.lineWidth > 0) cairo_fill_preserve(cr); else cairo_fill(cr);
+  }
+  if (p.stroke && p.lineWidth > 0) {
+    setColour(cr, *p.stroke);
+    cairo_set_line_width(cr, p.lineWidth);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+}
+
+// A box blur of an alpha plane, `passes` times, radius r on each axis.
+void blurAlpha(std::vector<float>& a, int w, int h, int rx, int ry, int passes) {
+  std::vector<float> tmp(a.size());
+  for (int pass = 0; pass < passes; ++pass) {
+    if (rx > 0) {
+      for (int y = 0; y < h; ++y) {
+        float sum = 0;
+        const float* row = &a[size_t(y) * w];
+        float* out = &tmp[size_t(y) * w];
+        for (int x = -rx; x <= rx; ++x) sum += (x >= 0 && x < w) ? row[x] : 0;
+        for (int x = 0; x < w; ++x) {
+          out[x] = sum / float(2 * rx + 1);
+          int add = x + rx + 1, sub = x - rx;
+          if (add < w) sum += row[add];
+          if (sub >= 0) sum -= row[sub];
+        }
+      }
+      a.swap(tmp);
+    }
+    if (ry > 0) {
+      for (int x = 0; x < w; ++x) {
+        float sum = 0;
+        for (int y = -ry; y <= ry; ++y) sum += (y >= 0 && y < h) ? a[size_t(y) * w + x] : 0;
+        for (int y = 0; y < h; ++y) {
+          tmp[size_t(y) * w + x] = sum / float(2 * ry + 1);
+          int add = y + ry + 1, sub = y - ry;
+          if (add < h) sum += a[size_t(add) * w + x];
+          if (sub >= 0) sum -= a[size_t(sub) * w + x];
+        }
+      }
+      a.swap(tmp);
+    }
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height)
+    : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Renderer::~Renderer() {
+  cairo_surface_destroy(surface_);
+  for (auto& [path, img] : images_)
+    if (img) cairo_surface_destroy(img);
+}
+
+bool Renderer::render(const Stage& stage, bool force) {
+  uint64_t version = DisplayObject::changeCount();
+  if (!force && version == drawnAt_) return false;
+  drawnAt_ = version;
+  cairo_t* cr = cairo_create(surface_);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  for (const auto& child : stage.children()) draw(cr, *child);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  return true;
+}
+
+void Renderer::draw(cairo_t* cr, const DisplayObject& o) {
+  if (!o.visible() || o.alpha() <= 0) return;
+  cairo_save(cr);
+  setMatrix(cr, o.localMatrix());
+  if (!o.filters().empty()) {
+    drawWithGlow(cr, o);
+  } else if (o.alpha() < 1) {
+    cairo_push_group(cr);
+    drawContent(cr, o);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, o.alpha());
+  } else {
+    drawContent(cr, o);
+  }
+  cairo_restore(cr);
+}
+
+void Renderer::drawContent(cairo_t* cr, const DisplayObject& o) {
+  if (auto* clip = dynamic_cast<const Clip*>(&o)) {
+    for (const auto& p : clip->frame().pictures) {
+      switch (p.kind) {
+        case package::PictureKind::Rect:
+          roundedRect(cr, p.x, p.y, p.w, p.h, p.radius);
+          fillAndStroke(cr, p);
+          break;
+        case package::PictureKind::Ellipse:
+          if (p.w > 0 && p.h > 0) {
+            cairo_save(cr);
+            cairo_translate(cr, p.x + p.w / 2, p.y + p.h / 2);
+            cairo_scale(cr, p.w / 2, p.h / 2);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            fillAndStroke(cr, p);
+          }
+          break;
+        case package::PictureKind::Polygon:
+        case package::PictureKind::Polyline:
+          cairo_move_to(cr, p.points[0].x, p.points[0].y);
+          for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
+          if (p.kind == package::PictureKind::Polygon) {
+            cairo_close_path(cr);
+            fillAndStroke(cr, p);
+          } else {
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            package::Picture line = p;
+            line.fill.reset();
+            if (!line.stroke) line.stroke = p.fill ? *p.fill : package::Colour{};
+            if (line.lineWidth <= 0) line.lineWidth = 1;
+            fillAndStroke(cr, line);
+          }
+          break;
+        case package::PictureKind::Text: {
+          cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                 p.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+          cairo_set_font_size(cr, p.size);
+          cairo_text_extents_t ext;
+          cairo_text_extents(cr, p.text.c_str(), &ext);
+          double tx = p.x + (p.w - ext.width) / 2 - ext.x_bearing;
+          double ty = p.y + (p.h - ext.height) / 2 - ext.y_bearing;
+          cairo_move_to(cr, tx, ty);
+          setColour(cr, p.fill ? *p.fill : package::Colour{});
+          cairo_show_text(cr, p.text.c_str());
+          cairo_new_path(cr);
+          break;
+        }
+        case package::PictureKind::Image: {
+          const auto& assets = clip->context().assets;
+          cairo_surface_t* img = assets ? image((assets->dir / p.file).string()) : nullptr;
+          if (img) {
+            cairo_save(cr);
+            cairo_translate(cr, p.x, p.y);
+            cairo_scale(cr, p.w / cairo_image_surface_get_width(img), p.h / cairo_image_surface_get_height(img));
+            cairo_set_source_surface(cr, img, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+          } else {
+            // A missing picture shows as a crossed box, so that it is seen and not mistaken for art.
+            cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.8, 0, 0);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            cairo_move_to(cr, p.x, p.y);
+            cairo_line_to(cr, p.x + p.w, p.y + p.h);
+            cairo_move_to(cr, p.x + p.w, p.y);
+            cairo_line_to(cr, p.x, p.y + p.h);
+            cairo_stroke(cr);
+          }
+          break;
+        }
+      }
+    }
+  } else if (auto* ink = dynamic_cast<const Ink*>(&o)) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& s : ink->segments()) {
+      cairo_set_source_rgba(cr, ((s.style.rgb >> 16) & 0xff) / 255.0, ((s.style.rgb >> 8) & 0xff) / 255.0,
+                            (s.style.rgb & 0xff) / 255.0, s.style.alpha);
+      cairo_set_line_width(cr, s.style.width);
+      cairo_move_to(cr, s.from.x, s.from.y);
+      cairo_line_to(cr, s.to.x, s.to.y);
+      cairo_stroke(cr);
+    }
+  } else if (auto* view = dynamic_cast<const BitmapView*>(&o)) {
+    if (view->bitmap()) {
+      cairo_set_source_surface(cr, view->bitmap()->surface(), 0, 0);
+      cairo_paint(cr);
+    }
+  }
+  if (auto* c = dynamic_cast<const Container*>(&o))
+    for (const auto& child : c->children()) draw(cr, *child);
+}
+
+void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
+  // The object is drawn into a device-space layer; its blurred alpha,
+  // coloured and strengthened, goes beneath it (outer) or inside it (inner).
+  const Glow& g = o.filters().front();
+  int pad = static_cast<int>(std::ceil(std::max(g.blurX, g.blurY))) + 2;
+  cairo_matrix_t device;
+  cairo_get_matrix(cr, &device);
+  int w = width_ + 2 * pad, h = height_ + 2 * pad;
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* lc = cairo_create(layer);
+  cairo_translate(lc, pad, pad);
+  cairo_transform(lc, &device);
+  drawContent(lc, o);
+  cairo_destroy(lc);
+  cairo_surface_flush(layer);
+
+  unsigned char* data = cairo_image_surface_get_data(layer);
+  int stride = cairo_image_surface_get_stride(layer);
+  std::vector<float> a(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = data[y * stride + x * 4 + 3] / 255.0f;
+  std::vector<float> orig = a;
+  blurAlpha(a, w, h, static_cast<int>(g.blurX / 2), static_cast<int>(g.blurY / 2), std::max(g.quality, 1));
+
+  cairo_surface_t* glow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  unsigned char* gd = cairo_image_surface_get_data(glow);
+  int gs = cairo_image_surface_get_stride(glow);
+  double r = ((g.rgb >> 16) & 0xff) / 255.0, gr = ((g.rgb >> 8) & 0xff) / 255.0, b = (g.rgb & 0xff) / 255.0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float v = a[size_t(y) * w + x];
+      if (g.inner) v = (1.0f - v) * orig[size_t(y) * w + x];
+      double al = std::clamp(v * g.strength, 0.0, 1.0) * g.alpha;
+      uint32_t A = static_cast<uint32_t>(std::lround(al * 255));
+      uint32_t px = (A << 24) | (uint32_t(std::lround(r * A)) << 16) | (uint32_t(std::lround(gr * A)) << 8) |
+                    uint32_t(std::lround(b * A));
+      *reinterpret_cast<uint32_t*>(gd + y * gs + x * 4) = px;
+    }
+  }
+  cairo_surface_mark_dirty(glow);
+
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_push_group(cr);
+  if (g.inner) {
+    if (!g.knockout) {
+      cairo_set_source_surface(cr, layer, -pad, -pad);
+      cairo_paint(cr);
+    }
+    cairo_set_source_surface(cr, glow, -pad, -pad);
+    cairo_paint(cr);
+  } else {
+    cairo_set_source_surface(cr, glow, -pad, -pad);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, layer, -pad, -pad);
+    if (g.knockout) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_paint(cr);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, std::min(o.alpha(), 1.0));
+  cairo_restore(cr);
+  cairo_surface_destroy(glow);
+  cairo_surface_destroy(layer);
+}
+
+cairo_surface_t* Renderer::image(const std::string& file) {
+  auto it = images_.find(file);
+  if (it != images_.end()) return it->second;
+  cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(img) <= 0) {
+    cairo_surface_destroy(img);
+    img = nullptr;
+  }
+  images_[file] = img;
+  return img;
+}
+
+bool Renderer::writePng(const std::string& file) const {
+  return cairo_surface_write_to_png(surface_, file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+const unsigned char* Renderer::pixels() const { return cairo_image_surface_get_data(surface_); }
+int Renderer::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+uint32_t Renderer::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return *reinterpret_cast<const uint32_t*>(pixels() + y * stride() + x * 4);
+}
+
+}  // namespace pelmora

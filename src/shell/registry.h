@@ -1,0 +1,34 @@
+// Which logic runs a loaded screen, by the screen's path.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/screen.h"
+
+namespace pelmora {
+
+using MakeLogic = std::function<std::unique_ptr<ScreenLogic>(Screen&)>;
+
+class Registry {
+ public:
+  void add(const std::string& path, MakeLogic make);
+  template <class T, class... Args>
+  void add(const std::string& path, Args... args) {
+    add(path, [=](Screen& s) { return std::make_unique<T>(s, args...); });
+  }
+  bool has(const std::string& path) const { return makers_.count(path) > 0; }
+  // The logic of a screen, or none for screens that only play (feedback animations).
+  std::unique_ptr<ScreenLogic> make(Screen& screen) const;
+  size_t size() const { return makers_.size(); }
+
+ private:
+  std::map<std::string, MakeLogic> makers_;
+};
+
+// Every screen of the application.
+const Registry& screens();
+
+}  // namespace pelmora

@@ -1,0 +1,18 @@
+// The start-up screen: shows itself for 2000 ms, then opens the home screen above.
+#pragma once
+
+#include "runtime/screen.h"
+
+namespace pelmora {
+
+class Startup : public ScreenLogic {
+ public:
+  using ScreenLogic::ScreenLogic;
+  void start() override;
+  void yichu();
+
+  SlotRef ld;
+  TimerId t = 0;
+};
+
+}  // namespace pelmora

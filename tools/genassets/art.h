@@ -1,0 +1,35 @@
+// The house style of the placeholder art: colours, and the controls that
+// many screens share, each drawn so that what it does can be seen.
+#pragma once
+
+#include "builder.h"
+
+namespace gen {
+
+namespace palette {
+inline const Colour ink = rgb(0x263238);
+inline const Colour white = rgb(0xFFFFFF);
+inline const Colour sky = rgb(0xBDE5FF);
+inline const Colour grass = rgb(0x9BD37A);
+inline const Colour cream = rgb(0xFFF6E0);
+inline const Colour sun = rgb(0xFFC928);
+inline const Colour red = rgb(0xE53935);
+inline const Colour orange = rgb(0xFB8C00);
+inline const Colour green = rgb(0x43A047);
+inline const Colour blue = rgb(0x1E88E5);
+inline const Colour purple = rgb(0x8E24AA);
+inline const Colour grey = rgb(0x90A4AE);
+inline const Colour shadow = rgb(0x000000, 0.2);
+}  // namespace palette
+
+// Sounds in the house style: a click, a spoken phrase as a run of tones.
+SoundDef clickTone(const std::string& name);
+// A "voice": syllables on a melody that depends on the seed, `ms` long in all.
+SoundDef voice(const std::string& name, int seed, int ms);
+
+// Full-stage background with a title strip, below everything else.
+void background(ScreenBuilder& b, Colour top, Colour bottom);
+// A small grey label in the bottom-left corner that tells a tester where they are.
+void cornerLabel(ScreenBuilder& b, const std::string& label);
+
+}  // namespace gen
