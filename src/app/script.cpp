@@ -99,7 +99,7 @@ std::variant<std::vector<ScriptStep>, std::string> parseScript(const std::string
   return steps;
 }
 
-std::optional<Point> locate(Runtime& rt, const std::string& target) {
+DisplayObject* findInstance(Runtime& rt, const std::string& target) {
   DisplayObject* found = nullptr;
   if (target.find('/') == std::string::npos) {
     collectShown(rt.stage(), target, found);
@@ -113,6 +113,11 @@ std::optional<Point> locate(Runtime& rt, const std::string& target) {
     }
     found = at;
   }
+  return found;
+}
+
+std::optional<Point> locate(Runtime& rt, const std::string& target) {
+  DisplayObject* found = findInstance(rt, target);
   if (!found) return std::nullopt;
   return found->bounds().centre();
 }

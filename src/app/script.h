@@ -38,7 +38,11 @@ struct ScriptStep {
 
 std::variant<std::vector<ScriptStep>, std::string> parseScript(const std::string& text);
 
-// The centre of the named instance's bounds on the stage, if it is there.
+// The topmost shown instance of a name, or the instance at a path of names
+// from the stage ("window/ld/a1"; unnamed containers between are passed through).
+class DisplayObject;
+DisplayObject* findInstance(Runtime& rt, const std::string& target);
+// The centre of that instance's bounds on the stage, if it is there.
 std::optional<Point> locate(Runtime& rt, const std::string& target);
 
 // Runs the steps; false, with a message on `err`, at the first step that cannot run.

@@ -1,0 +1,72 @@
+#include "support/app_fixture.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/script.h"
+
+namespace pelmora::test {
+
+void AppFixture::SetUp() {
+  auto dir = findAppDir(std::nullopt, "");
+  ASSERT_TRUE(dir) << "no application folder";
+  rt = makeRuntime(*dir, 1);
+  // Every pick of the random source is 0 unless a test says otherwise.
+  rt->setRandom([] { return 0.0; });
+}
+
+void AppFixture::TearDown() { rt.reset(); }
+
+void AppFixture::bootToHome() {
+  rt->boot(kRootScreen);
+  rt->advance(2000);
+  ASSERT_NE(screen("main"), nullptr);
+}
+
+DisplayObject* AppFixture::at(const std::string& target) { return findInstance(*rt, target); }
+
+Point AppFixture::centreOf(const std::string& target) {
+  auto p = locate(*rt, target);
+  EXPECT_TRUE(p) << "no instance " << target;
+  return p.value_or(Point{-1, -1});
+}
+
+void AppFixture::click(const std::string& target) { clickAt(centreOf(target)); }
+
+void AppFixture::clickAt(Point p) {
+  rt->move(p);
+  rt->press(p);
+  rt->release(p);
+}
+
+void AppFixture::drag(const std::string& from, Point to) {
+  Point a = centreOf(from);
+  rt->move(a);
+  rt->press(a);
+  for (int k = 1; k <= 6; ++k) rt->move({a.x + (to.x - a.x) * k / 6, a.y + (to.y - a.y) * k / 6});
+  rt->release(to);
+}
+
+Screen* AppFixture::screen(const std::string& path) {
+  for (Screen* s : rt->liveScreens())
+    if (s->path() == path) return s;
+  return nullptr;
+}
+
+std::vector<std::string> AppFixture::playing() {
+  std::vector<std::string> out;
+  for (const auto& c : rt->mixer().playing()) out.push_back(c->symbol());
+  return out;
+}
+
+int AppFixture::playingCount(const std::string& symbol) {
+  auto p = playing();
+  return static_cast<int>(std::count(p.begin(), p.end(), symbol));
+}
+
+size_t AppFixture::count(const std::string& logLine) {
+  const auto& l = rt->log().lines();
+  return static_cast<size_t>(std::count(l.begin(), l.end(), logLine));
+}
+
+}  // namespace pelmora::test

@@ -1,0 +1,43 @@
+// The real application on its real screen files, headless, with a clock
+// the test drives by hand and pointer input through the real dispatch.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/runtime.h"
+
+namespace pelmora::test {
+
+class AppFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the application and waits until the home screen shows its first picker.
+  void bootToHome();
+  void advance(int64_t ms) { rt->advance(ms); }
+
+  // The topmost shown instance of that name (or a path of names from the stage, "window/ld/a1").
+  DisplayObject* at(const std::string& target);
+  Point centreOf(const std::string& target);
+  void click(const std::string& target);
+  void clickAt(Point p);
+  // Presses on `from`, moves in steps to the stage point `to`, releases there.
+  void drag(const std::string& from, Point to);
+
+  // The screen whose path is given, if it is loaded.
+  Screen* screen(const std::string& path);
+  // Symbols of the channels that play now, in order of starting.
+  std::vector<std::string> playing();
+  int playingCount(const std::string& symbol);
+  std::vector<std::string> log() { return rt->log().lines(); }
+  size_t count(const std::string& logLine);
+
+  std::unique_ptr<Runtime> rt;
+};
+
+}  // namespace pelmora::test
