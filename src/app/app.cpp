@@ -3,6 +3,7 @@
 #include <charconv>
 #include <variant>
 
+#include "scenes/scene_screens.h"
 #include "shell/registry.h"
 
 namespace pelmora {
@@ -103,7 +104,9 @@ std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64
   o.appDir = appDir;
   o.seed = seed;
   o.logicFor = [](Screen& s) { return screens().make(s); };
-  return std::make_unique<Runtime>(std::move(o));
+  auto rt = std::make_unique<Runtime>(std::move(o));
+  registerSceneFrameSteps(*rt);
+  return rt;
 }
 
 }  // namespace pelmora

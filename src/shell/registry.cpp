@@ -1,6 +1,12 @@
 #include "shell/registry.h"
 
+#include "judge/judge_screens.h"
+#include "scenes/scene_screens.h"
+#include "shell/activity_frame.h"
 #include "shell/home.h"
+#include "shell/lesson_menu.h"
+#include "shell/lesson_runs.h"
+#include "shell/picker.h"
 #include "shell/startup.h"
 
 namespace pelmora {
@@ -12,11 +18,27 @@ std::unique_ptr<ScreenLogic> Registry::make(Screen& screen) const {
   return it == makers_.end() ? nullptr : it->second(screen);
 }
 
+void registerShell(Registry& r) {
+  r.add<Startup>("pelmora");
+  r.add<Home>("main");
+  r.add<Picker>("menu1", 1, 12);
+  r.add<Picker>("menu2", 13, 24);
+  for (int run = 1; run <= kLessons; ++run) {
+    r.add<LessonMenu>(screenPath(run, "caidan"));
+    // Every activity screen has at least its frame; mechanics replace these.
+    for (auto name : kLessonScreens) {
+      auto kind = kindOfScreen(name);
+      if (kind) r.add<FrameOnly>(screenPath(run, name), run, *kind);
+    }
+  }
+}
+
 const Registry& screens() {
   static const Registry registry = [] {
     Registry r;
-    r.add<Startup>("pelmora");
-    r.add<Home>("main");
+    registerShell(r);
+    registerSceneScreens(r);
+    registerJudgeScreens(r);
     return r;
   }();
   return registry;

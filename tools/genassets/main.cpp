@@ -10,7 +10,11 @@ int main(int argc, char** argv) {
   }
   try {
     std::filesystem::path out = argv[1];
+    gen::registerSceneBoards();
+    gen::registerJudgeBoards();
     gen::writeShell(out);
+    gen::writeLessons(out);
+    gen::writeFeedback(out);
   } catch (const std::exception& e) {
     std::cerr << "genassets: " << e.what() << '\n';
     return 1;

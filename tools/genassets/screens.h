@@ -3,8 +3,19 @@
 
 #include <filesystem>
 
+#include "builder.h"
+
 namespace gen {
 
 void writeShell(const std::filesystem::path& out);
+void writeLessons(const std::filesystem::path& out);
+void writeFeedback(const std::filesystem::path& out);
+
+// Mechanics claim their screens' boards (see frame.h) before the lessons are written.
+void registerSceneBoards();
+void registerJudgeBoards();
+
+// Adds the self-ending "wrong" clip to a failure animation's top-level clip.
+void addWrongClip(ScreenBuilder& b);
 
 }  // namespace gen

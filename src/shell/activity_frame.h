@@ -1,0 +1,101 @@
+// What every activity screen shares: the intro voice after its delay, the
+// narration button, back, and by screen kind the next and previous buttons
+// of its chain and its restart button. A mechanic derives from it, adds its
+// board in the hooks, and never copies these steps.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/screen.h"
+
+namespace pelmora {
+
+enum class ScreenKind { Scene, FirstTeaching, SecondTeaching, Game1, Game2, Game3, Game4, Fourth };
+
+std::optional<ScreenKind> kindOfScreen(std::string_view screenName);
+bool isChainFirst(ScreenKind kind);
+bool hasNextButton(ScreenKind kind);
+bool hasPrevButton(ScreenKind kind);
+bool hasRestartButton(ScreenKind kind);
+bool hasJudgeButton(ScreenKind kind);
+// The intro delay of a chain-first screen of a run.
+int introDelayMs(ScreenKind kind, int run);
+// The narration and intro sound symbols of a kind ("" where it has none).
+std::string_view narrationSymbol(ScreenKind kind);
+std::string_view introSymbol(ScreenKind kind);
+// The path the next button opens ("" where there is none).
+std::string_view nextPath(ScreenKind kind);
+
+class ActivityFrame : public ScreenLogic {
+ public:
+  ActivityFrame(Screen& screen, int run, ScreenKind kind);
+
+  // The frame's start, with the hooks below at their places.
+  void start() override;
+
+  // The frame's handlers.
+  virtual void bf();
+  virtual void yindaoF(const PointerEvent& e);
+  void backF(const PointerEvent& e);
+  virtual void nextF(const PointerEvent& e);
+  void prevF(const PointerEvent& e);
+  void restartF(const PointerEvent&) { restart(); }
+  void fanhuiF(const PointerEvent&) { restart(); }
+  void chongwan(const PointerEvent&) { restart(); }
+  void reF(const PointerEvent&) { restart(); }
+
+  int run() const { return run_; }
+  ScreenKind kind() const { return kind_; }
+  // The slot that shows the next screen of the chain: ld on the first
+  // teaching page, ld2 on the games; null elsewhere.
+  LoaderSlot* nextSlot() const;
+  // Plays the home screen's click sound through the chain of slots.
+  void DJ() const;
+  // Stops the current voice, if one was ever played.
+  void stopVoice() { stopChannel(sc); }
+
+  Sound intro;       // qj, rz, bt: the intro voice of a chain-first screen
+  Sound narration;   // qj1, rz1, rz2, g1..g4, bb1
+  ChannelRef sc;
+  TimerId t = 0;
+  SlotRef ld;        // the first teaching page's next slot
+  std::string url;
+  SlotRef ld2;       // the games' next slot
+  std::string url2;
+
+ protected:
+  // The building blocks of start(), for screens whose own wiring orders them differently.
+  void makeVoices();
+  void startIntroTimer();
+  void armNarrationAndBack();
+  void armPrev();
+  void makeNextSlot();
+  void armNext();
+  void armRestart();
+
+  // Hooks, in the order start() runs them.
+  virtual void startItems() {}   // right after the intro timer, before the narration button
+  virtual void startBoard() {}   // after the frame's controls and its next slot
+  virtual void startJudge() {}   // last
+
+  // Restart: the board's own reset, then the click sound where the screen plays one.
+  virtual void resetBoard() {}
+  virtual bool restartClicks() const;
+  void restart();
+  // Some screens reset their board before the next game opens.
+  virtual void beforeNext() {}
+
+ private:
+  int run_;
+  ScreenKind kind_;
+};
+
+// A screen whose mechanic is not built: the frame alone.
+class FrameOnly : public ActivityFrame {
+ public:
+  using ActivityFrame::ActivityFrame;
+};
+
+}  // namespace pelmora

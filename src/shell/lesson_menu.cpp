@@ -1,0 +1,48 @@
+#include "shell/lesson_menu.h"
+
+#include "runtime/names.h"
+#include "runtime/runtime.h"
+#include "shell/click_sound.h"
+
+namespace pelmora {
+
+void LessonMenu::start() {
+  bt = sound("s_bt");
+  mb = sound("s_mb");
+  t = setTimeout(1000, [this] { bf(); });
+  need("mubiao").on(PointerKind::Click, bind(this, &LessonMenu::mubiaoF));
+  ld = makeSlot();
+  ld->setName("ld");
+  root().addChild(ld);
+  for (int k = 1; k <= 4; ++k) need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &LessonMenu::Choice_menu));
+  rt().bus().listen("xiezai", bind(this, &LessonMenu::xiezaiF));
+  need("back").on(PointerKind::Click, bind(this, &LessonMenu::out));
+}
+
+void LessonMenu::bf() { sc = bt.play(); }
+
+void LessonMenu::mubiaoF(const PointerEvent&) {
+  stopChannel(sc);
+  sc = mb.play();
+}
+
+void LessonMenu::Choice_menu(const PointerEvent& e) {
+  stopChannel(sc);
+  ld->unload();
+  n = numberAfter(e.currentTarget->name(), 1).value_or(0);
+  static const char* const activities[] = {"qingjing", "renzhi1", "game1", "baobao"};
+  if (n >= 1 && n <= 4) {
+    url = activities[n - 1];
+    ld->load(url);
+  }
+  ClickSound::playFor(screen());
+}
+
+void LessonMenu::xiezaiF() { ld->unload(); }
+
+void LessonMenu::out(const PointerEvent&) {
+  ClickSound::playFor(screen());
+  if (LoaderSlot* holder = screen().holder()) holder->unload();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,54 @@
+// The activity frame as every activity screen shows it: background, corner
+// label, sounds, and the controls in the same places on every screen.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "art.h"
+
+namespace gen {
+
+enum class Kind { Scene, Teach1, Teach2, Game1, Game2, Game3, Game4, Fourth };
+Kind kindOf(const std::string& screen);
+
+// Where the frame's controls stand, by instance name.
+namespace at {
+inline constexpr Vec2 back{90, 85};
+inline constexpr Vec2 yindao{1830, 85};
+inline constexpr Vec2 prev{110, 950};
+inline constexpr Vec2 restart{310, 950};
+inline constexpr Vec2 jiangli{1560, 950};
+inline constexpr Vec2 next{1810, 950};
+// The board: everything a mechanic places stays inside this area.
+inline constexpr double boardTop = 170, boardBottom = 860;
+}  // namespace at
+
+struct LessonScreenInfo {
+  int run;
+  int lesson;
+  std::string screen;
+  Kind kind;
+  std::string path;   // "Fenlo/lession7/game1"
+};
+
+// A screen's board: the pictures and instances its mechanic needs, and a
+// short name of the mechanic for the corner label.
+struct Board {
+  std::string mechanic;
+  std::function<void(ScreenBuilder&, const LessonScreenInfo&)> build;
+};
+
+// Mechanics claim screens by path; a screen nobody claims shows its frame only.
+std::map<std::string, Board>& boards();
+
+// Writes one activity screen: background, the board (if any), then the
+// frame's controls on top, and its sounds.
+void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& info);
+
+// Run and folder helpers shared with the mechanics' boards.
+int lessonOfRun(int run);
+std::string pathOf(int run, const std::string& screen);
+
+}  // namespace gen

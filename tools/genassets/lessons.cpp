@@ -1,0 +1,62 @@
+// The 24 lesson folders: each lesson's menu and its eight activity screens.
+#include "frame.h"
+#include "screens.h"
+
+namespace gen {
+
+namespace {
+
+// A lesson menu button: a big rounded card with an icon and a word.
+void activityButton(ScreenBuilder& b, int n, const std::string& word, Colour c, std::vector<Picture> icon) {
+  std::vector<Picture> pics{box(-170, -150, 340, 300, c, palette::white, 8, 36)};
+  for (auto& p : icon) pics.push_back(p);
+  pics.push_back(text(word, -170, 80, 340, 60, 44, palette::white, true));
+  std::string sym = "menu_a" + std::to_string(n);
+  b.symbol(sym, {frame(pics)});
+  b.put("a" + std::to_string(n), sym, 330 + (n - 1) * 420, 640);
+}
+
+void lessonMenu(const std::filesystem::path& out, int lesson) {
+  ScreenBuilder b;
+  // Below the home screen's tab bar, which stays in view and in use.
+  b.draw(rect(0, 150, kStageW, kStageH - 150, rgb(0xFFF8E1)));
+  b.draw(text("lesson " + std::to_string(lesson), 460, 190, 1000, 150, 110, palette::ink, true));
+  cornerLabel(b, "lesson " + std::to_string(lesson) + " menu");
+
+  b.symbol("btn_back", {frame({disc(0, 0, 62, 62, palette::blue, palette::white, 6),
+                               polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)})});
+  b.put("back", "btn_back", 100, 260);
+  // Goal: a target.
+  b.symbol("btn_mubiao", {frame({disc(0, 0, 80, 80, palette::red, palette::white, 6), ellipse(0, 0, 54, 54, palette::white),
+                                 ellipse(0, 0, 32, 32, palette::red), ellipse(0, 0, 12, 12, palette::white)})});
+  b.put("mubiao", "btn_mubiao", 1740, 270);
+
+  activityButton(b, 1, "story", palette::blue,
+                 {ellipse(60, -70, 40, 40, palette::sun), polygon({{-90, 40}, {-30, -40}, {30, 40}}, palette::green),
+                  polygon({{-10, 40}, {40, -20}, {90, 40}}, rgb(0x2E7D32))});
+  activityButton(b, 2, "learn", palette::orange,
+                 {text("1 2 3", -170, -120, 340, 150, 84, palette::white, true)});
+  activityButton(b, 3, "play", palette::green,
+                 {rect(-80, -100, 70, 70, palette::red, 10), rect(10, -100, 70, 70, palette::sun, 10),
+                  rect(-80, -20, 70, 70, palette::blue, 10), rect(10, -20, 70, 70, palette::purple, 10)});
+  activityButton(b, 4, "exercise", palette::purple, {star(0, -45, 80, 34, 5, palette::sun)});
+
+  b.sound(voice("s_bt", lesson * 16 + 13, 1800));
+  b.sound(voice("s_mb", lesson * 16 + 14, 3200));
+  b.write(out, "Fenlo/lession" + std::to_string(lesson) + "/caidan");
+}
+
+}  // namespace
+
+void writeLessons(const std::filesystem::path& out) {
+  for (int run = 1; run <= 24; ++run) {
+    int lesson = lessonOfRun(run);
+    lessonMenu(out, lesson);
+    for (const char* screen : {"qingjing", "renzhi1", "renzhi2", "game1", "game2", "game3", "game4", "baobao"}) {
+      LessonScreenInfo info{run, lesson, screen, kindOf(screen), pathOf(run, screen)};
+      writeActivity(out, info);
+    }
+  }
+}
+
+}  // namespace gen

@@ -1,0 +1,9 @@
+// The boards of the scenes and the first teaching pages.
+#include "frame.h"
+#include "screens.h"
+
+namespace gen {
+
+void registerSceneBoards() {}
+
+}  // namespace gen
