@@ -187,7 +187,7 @@ void Runtime::press(Point p) {
   DisplayObject* target = hitTarget(p);
   pressTarget_ = target->shared_from_this();
   dispatch(PointerKind::Press, chainOf(target), target, p);
-  endTurn();
+  graveyard_.clear();
 }
 
 void Runtime::dragTo(Point p) {
@@ -202,7 +202,7 @@ void Runtime::move(Point p) {
   dragTo(p);
   DisplayObject* target = hitTarget(p);
   dispatch(PointerKind::Move, chainOf(target), target, p);
-  endTurn();
+  graveyard_.clear();
 }
 
 void Runtime::release(Point p) {
@@ -246,7 +246,8 @@ void Runtime::release(Point p) {
       }
     }
   }
-  endTurn();
+  // Loads asked for here complete on a later turn, when the clock next moves.
+  graveyard_.clear();
 }
 
 void Runtime::startDrag(DisplayObject& object) {

@@ -23,6 +23,20 @@ void AppFixture::bootToHome() {
   ASSERT_NE(screen("main"), nullptr);
 }
 
+void AppFixture::openLesson(int lesson) {
+  if (!screen("main")) bootToHome();
+  click(lesson <= 12 ? "window/ld/a1" : "window/ld/a2");
+  advance(0);
+  click("window/ld/ld/a" + std::to_string(lesson));
+  advance(0);
+  ASSERT_NE(screen("Fenlo/lession" + std::to_string(lesson) + "/caidan"), nullptr);
+}
+
+void AppFixture::openActivity(int n) {
+  click("window/ld/ld/ld/a" + std::to_string(n));
+  advance(0);
+}
+
 DisplayObject* AppFixture::at(const std::string& target) { return findInstance(*rt, target); }
 
 Point AppFixture::centreOf(const std::string& target) {
@@ -56,6 +70,13 @@ Screen* AppFixture::screen(const std::string& path) {
 std::vector<std::string> AppFixture::playing() {
   std::vector<std::string> out;
   for (const auto& c : rt->mixer().playing()) out.push_back(c->symbol());
+  return out;
+}
+
+std::vector<std::string> AppFixture::voices() {
+  std::vector<std::string> out;
+  for (const auto& s : playing())
+    if (s != "s_dj") out.push_back(s);
   return out;
 }
 

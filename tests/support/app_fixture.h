@@ -20,6 +20,10 @@ class AppFixture : public ::testing::Test {
   // Starts the application and waits until the home screen shows its first picker.
   void bootToHome();
   void advance(int64_t ms) { rt->advance(ms); }
+  // From the home screen: the picker that holds the lesson, then its button; waits for the menu.
+  void openLesson(int lesson);
+  // From a lesson's menu: activity button n (1 scene, 2 first teaching page, 3 first game, 4 fourth exercise).
+  void openActivity(int n);
 
   // The topmost shown instance of that name (or a path of names from the stage, "window/ld/a1").
   DisplayObject* at(const std::string& target);
@@ -34,6 +38,8 @@ class AppFixture : public ::testing::Test {
   // Symbols of the channels that play now, in order of starting.
   std::vector<std::string> playing();
   int playingCount(const std::string& symbol);
+  // What plays now, the click sounds left out.
+  std::vector<std::string> voices();
   std::vector<std::string> log() { return rt->log().lines(); }
   size_t count(const std::string& logLine);
 

@@ -46,9 +46,27 @@ void lessonMenu(const std::filesystem::path& out, int lesson) {
   b.write(out, "Fenlo/lession" + std::to_string(lesson) + "/caidan");
 }
 
+// The two first teaching pages that are their frame and nothing else; run 14's
+// also shows seven pictures that react to nothing.
+void registerFramePages() {
+  boards()[pathOf(14, "renzhi1")] = {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
+    const Colour colours[] = {palette::red, palette::orange, palette::sun, palette::green, palette::blue, palette::purple,
+                              rgb(0x00897B)};
+    for (int k = 1; k <= 7; ++k) {
+      std::string sym = "picture" + std::to_string(k);
+      std::vector<Picture> pics{box(-90, -110, 180, 220, palette::white, colours[k - 1], 8, 20)};
+      for (int d = 0; d < k; ++d) pics.push_back(ellipse(-50 + (d % 3) * 50, -60 + (d / 3) * 50, 18, 18, colours[k - 1]));
+      b.symbol(sym, {frame(pics)});
+      b.put("a" + std::to_string(k), sym, 240 + (k - 1) * 240, 500);
+    }
+  }};
+  boards()[pathOf(21, "renzhi1")] = {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+}
+
 }  // namespace
 
 void writeLessons(const std::filesystem::path& out) {
+  registerFramePages();
   for (int run = 1; run <= 24; ++run) {
     int lesson = lessonOfRun(run);
     lessonMenu(out, lesson);

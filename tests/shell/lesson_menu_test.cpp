@@ -1,0 +1,105 @@
+#include "support/app_fixture.h"
+
+namespace pelmora::test {
+
+class LessonMenuTest : public AppFixture {
+ protected:
+  const std::string menu = "Fenlo/lession7/caidan";
+};
+
+TEST_F(LessonMenuTest, PickerButtonsOpenTheirLessonsMenu) {
+  bootToHome();
+  click("window/ld/ld/a7");
+  EXPECT_EQ(screen(menu), nullptr) << "the menu is read on a later turn";
+  advance(0);
+  EXPECT_NE(screen(menu), nullptr);
+  click("window/ld/a2");
+  advance(0);
+  click("window/ld/ld/a13");
+  advance(0);
+  EXPECT_NE(screen("Fenlo/lession13/caidan"), nullptr);
+  EXPECT_EQ(screen(menu), nullptr);
+}
+
+TEST_F(LessonMenuTest, ButtonPressedTwiceBeforeTheMenuLoadsShowsOnlyTheLast) {
+  bootToHome();
+  click("window/ld/ld/a7");
+  click("window/ld/ld/a3");
+  EXPECT_EQ(playingCount("s_dj"), 2);
+  advance(0);
+  EXPECT_NE(screen("Fenlo/lession3/caidan"), nullptr);
+  EXPECT_EQ(screen(menu), nullptr);
+  EXPECT_EQ(rt->counters().screens, 4u);   // start-up, home, picker, one menu
+}
+
+TEST_F(LessonMenuTest, TitleAfterOneSecondOverTheGoal) {
+  openLesson(7);
+  click("mubiao");
+  EXPECT_EQ(voices(), std::vector<std::string>{"s_mb"});
+  advance(1000);
+  EXPECT_EQ(playingCount("s_bt"), 1);
+  EXPECT_EQ(playingCount("s_mb"), 1);
+  // The second press stops the title (the current voice), not the first goal voice.
+  click("mubiao");
+  EXPECT_EQ(playingCount("s_bt"), 0);
+  EXPECT_EQ(playingCount("s_mb"), 2);
+}
+
+TEST_F(LessonMenuTest, TitleIsSpokenOverAnActivityOpenedEarly) {
+  openLesson(7);
+  openActivity(3);
+  ASSERT_NE(screen("Fenlo/lession7/game1"), nullptr);
+  advance(1000);
+  EXPECT_EQ(playingCount("s_bt"), 1);
+}
+
+TEST_F(LessonMenuTest, UnloadEventWithoutActivityDoesNothing) {
+  openLesson(7);
+  Counters before = rt->counters();
+  rt->send("xiezai");
+  advance(0);
+  EXPECT_EQ(rt->counters(), before);
+  EXPECT_NE(screen(menu), nullptr);
+}
+
+TEST_F(LessonMenuTest, BackDuringTheTitleClosesTheLesson) {
+  openLesson(7);
+  advance(1000);
+  ASSERT_EQ(playingCount("s_bt"), 1);
+  int clicks = playingCount("s_dj");
+  click("window/ld/ld/ld/back");
+  EXPECT_EQ(playingCount("s_dj"), clicks + 1);
+  EXPECT_EQ(playingCount("s_bt"), 0);
+  EXPECT_EQ(screen(menu), nullptr);
+  EXPECT_NE(screen("menu1"), nullptr);
+}
+
+TEST_F(LessonMenuTest, BackOnTheThirdGameDiscardsTheWholeChain) {
+  openLesson(7);
+  openActivity(3);
+  click("_next");
+  advance(0);
+  click("_next");
+  advance(0);
+  ASSERT_NE(screen("Fenlo/lession7/game3"), nullptr);
+  advance(3000);   // the clicks so far have ended
+  click("back");
+  EXPECT_EQ(playing(), std::vector<std::string>{"s_dj"});
+  for (const char* g : {"game1", "game2", "game3"}) EXPECT_EQ(screen(std::string("Fenlo/lession7/") + g), nullptr);
+  EXPECT_NE(screen(menu), nullptr);
+}
+
+TEST_F(LessonMenuTest, TabOverAnOpenLessonDiscardsItWithItsSounds) {
+  openLesson(7);
+  advance(1000);
+  ASSERT_EQ(playingCount("s_bt"), 1);
+  // The lesson menu leaves the home screen's tab bar in view and in use.
+  click("window/ld/a2");
+  advance(0);
+  EXPECT_EQ(screen(menu), nullptr);
+  EXPECT_EQ(playingCount("s_bt"), 0);
+  EXPECT_NE(screen("menu2"), nullptr);
+  EXPECT_EQ(rt->counters().screens, 3u);
+}
+
+}  // namespace pelmora::test
