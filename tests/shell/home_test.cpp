@@ -32,10 +32,37 @@ TEST_F(HomeTest, TwoQuickClicksOverlap) {
   EXPECT_EQ(playingCount("s_dj"), 2);
 }
 
-TEST_F(HomeTest, ExitEndsAtOnceWithoutClick) {
-  bootToHome();
+TEST_F(HomeTest, ExitDuringAVoiceEndsAtOnceWithoutClick) {
+  openLesson(3);
+  advance(3000);   // the clicks have ended
+  click("window/ld/ld/ld/mubiao");
+  ASSERT_EQ(voices(), std::vector<std::string>{"s_mb"});
   click("window/ld/back");
   EXPECT_TRUE(rt->quitRequested());
+  EXPECT_EQ(playingCount("s_dj"), 0);
+}
+
+TEST_F(HomeTest, TabOfTheShownPickerLoadsItAfresh) {
+  bootToHome();
+  openLesson(5);
+  click("window/ld/a1");
+  EXPECT_EQ(playingCount("s_dj"), 3);   // the earlier tab, the lesson button, this tab
+  EXPECT_EQ(screen("menu1"), nullptr) << "the old picker is discarded at once";
+  advance(0);
+  EXPECT_NE(screen("menu1"), nullptr);
+  EXPECT_EQ(screen("Fenlo/lession5/caidan"), nullptr);
+}
+
+TEST_F(HomeTest, ClickSoundOutlivesTheScreenThatAskedForIt) {
+  openLesson(3);
+  openActivity(3);
+  advance(3000);
+  click("back");
+  ASSERT_EQ(screen("Fenlo/lession11/game1"), nullptr);
+  ASSERT_EQ(playingCount("s_dj"), 1);
+  const auto& c = rt->mixer().playing().front();
+  EXPECT_EQ(c->ownerName(), "main");
+  advance(c->length());
   EXPECT_EQ(playingCount("s_dj"), 0);
 }
 
