@@ -1,9 +1,163 @@
-// The boards of the drag-and-match screens.
+// The boards of the drag-and-match screens: pieces in rows at the top of the
+// board, slots in a row below, each piece an instance of its kind symbol with
+// its registration point at its centre. Slots lie beneath the pieces, so a
+// transparent slot never catches a press meant for a piece.
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <vector>
+
 #include "frame.h"
+#include "kind_art.h"
 #include "screens.h"
 
 namespace gen {
 
-void registerJudgeBoards() {}
+namespace {
+
+struct KindBoard {
+  KindBoard(int run, const char* screen, const char* pieces, const char* slots, bool visibleSlots = false,
+            double pieceScale = 1, std::optional<double> snapScale = std::nullopt)
+      : run(run), screen(screen), pieces(pieces), slots(slots), visibleSlots(visibleSlots), pieceScale(pieceScale),
+        snapScale(snapScale) {}
+  int run;
+  const char* screen;
+  const char* pieces;   // one entry per piece: a number k is symbol mc<k>, letters name the symbol
+  const char* slots;
+  bool visibleSlots;
+  double pieceScale;                 // the pieces' authored scale (the restart scale where there is one)
+  std::optional<double> snapScale;   // where snapped pieces shrink, slots are drawn at that size
+};
+
+const KindBoard kBoards[] = {
+    {1, "game2", "1 2 3 4 5", "mb1 mb2 mb3 mb4", true, 1, 0.35},
+    {2, "baobao", "3 4 7 8 9", "9 7 4 3 8"},
+    {2, "game4", "1 2 3 4 5", "1 2 3 4 5"},
+    {3, "game1", "1 2 3 4 5 6 7 8 9 10", "1 2 3 4 5 6 7 8 9 10"},
+    {3, "game3", "1 2 3 4 5 6 7 8 9 10", "9 8 7 5 4 2"},
+    {5, "baobao", "1 2 3 4", "1 2 3 4"},
+    {5, "game1", "4 2 3 1", "4 2 3 1"},
+    {5, "game2", "3 4 2 1", "3 4 2 1"},
+    {5, "game3", "1 2 3 4 5 6 7 8 9", "1 6 7 8 5 9 2 3 4"},
+    {5, "game4", "1 2 3 4", "1 2 3 4"},
+    {6, "game4", "6 10 11 17", "10 11 17 6"},
+    {7, "baobao", "1 2 3 4", "1 4 3 2"},
+    {7, "game1", "1 2 3 4", "1 4"},
+    {7, "game2", "5 4 3 2 1", "1 4 2 3 5"},
+    {7, "game4", "11 12 13 4 15", "4 11 15"},
+    {8, "baobao", "1 2 3 4", "1 3 4"},
+    {8, "game1", "1 2 3", "3"},
+    {8, "game2", "1 2 3 4 5", "2 5 3"},
+    {8, "game4", "1 2 3 4 5 6", "1 3 5 2 4 6"},
+    {9, "game3", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", "19 18 17 16 14 12 11 10 8", false, 0.72, 0.45},
+    {10, "baobao", "1 2 3 4", "mb1 mb2 mb3 mb4", true},
+    {10, "game4", "1 2 3 4", "2 4 1 3"},
+    {11, "baobao", "1 2 3 4", "1 4 3 2"},
+    {11, "game1", "4 2 3 1", "4 2 3 1"},
+    {11, "game2", "3 4 2 1", "3 4 2 1"},
+    {11, "game3", "1 2 3 4 5", "1 2 3 4 5"},
+    {11, "game4", "1 2 3 4", "1 2 3 4"},
+    {12, "baobao", "1 2 3", "2 1 3"},
+    {12, "game2", "1 2 2 3 3", "2 3 2 1 3"},
+    {12, "game4", "1 2 3 4 5 6", "3 1 4 5 6 6"},
+    {14, "game3", "1 2 3", "1 2 3"},
+    {15, "baobao", "1 3 2 4", "1 3 2 4"},
+    {15, "game3", "1", "1"},
+    {16, "game1", "1 3 2 2", "1 3 2 2"},
+    {16, "game3", "1 2 3 4 5 6", "1 2 3 4 5 6"},
+    {17, "game4", "1 2 1 2", "1 2 1 2"},
+    {17, "renzhi1", "1 2 3", "2", true},
+    {18, "baobao", "3 3 3 3 4 4 4 4 5 5 5 5", "5 5 5 5"},
+    {18, "game2", "3 3 4 4 4 4 5 5 3 3 5 5", "4 4 4 4", true},
+    {18, "game4", "3 3 3 3 4 4 4 4 5 5 5 5", "4 4 4 4", true},
+    {19, "game1", "7 7 7 7 8 8 8 8", "8 8 8 8"},
+    {19, "game2", "7 7 7 7 8 8 8 8", "8 8 8 8"},
+    {19, "game3", "7 7 7 7 8 8 8 8", "8 8 8 8"},
+    {19, "game4", "7 7 7 7 8 8 8 8", "8 8 8 8"},
+    {22, "game4", "3 1 3 4 15", "3 1 3 4 15"},
+    {24, "game2", "4 1 3 2 md3", "4 1 3 2 md3"},
+};
+
+std::vector<std::string> symbolsOf(const char* entries) {
+  std::vector<std::string> out;
+  std::istringstream in(entries);
+  for (std::string e; in >> e;) out.push_back(std::isdigit(static_cast<unsigned char>(e[0])) ? "mc" + e : e);
+  return out;
+}
+
+// Centres of n items in a row across the board, at most `spacing` apart.
+std::vector<Vec2> row(size_t n, double y, double spacing) {
+  std::vector<Vec2> out;
+  double step = std::min(spacing, 1700.0 / static_cast<double>(n));
+  for (size_t i = 0; i < n; ++i) out.push_back({960 + (static_cast<double>(i) - (static_cast<double>(n) - 1) / 2) * step, y});
+  return out;
+}
+
+// The plain pictures of the judged first teaching page, which nothing wires.
+void teachingPictures(ScreenBuilder& b) {
+  b.symbol("pic_flower", {frame({line({{0, 10}, {0, 70}}, palette::green, 8), star(0, -10, 46, 22, 6, palette::orange),
+                                 ellipse(0, -10, 16, 16, palette::sun)})});
+  b.symbol("pic_sun", {frame({star(0, 0, 60, 44, 12, palette::sun), ellipse(0, 0, 36, 36, rgb(0xFFB300))})});
+  b.symbol("pic_tree", {frame({rect(-10, 10, 20, 60, rgb(0x8D6E63)), ellipse(0, -20, 50, 46, palette::green)})});
+  b.symbol("pic_cloud", {frame({ellipse(-24, 6, 34, 24, palette::white), ellipse(16, -4, 40, 30, palette::white),
+                                ellipse(40, 12, 28, 20, palette::white)})});
+  b.put("a4", "pic_flower", 230, 700);
+  b.put("a5", "pic_tree", 470, 690);
+  b.put("a6", "pic_sun", 1450, 690);
+  b.put("a7", "pic_cloud", 1690, 700);
+  // A first teaching page has no judge button in its frame; this one judges, so it gets the games' button.
+  b.symbol("btn_jiangli", {frame({box(-110, -60, 220, 120, palette::sun, palette::white, 6, 30),
+                                  line({{-44, 2}, {-12, 32}, {46, -30}}, palette::green, 18)})});
+  b.put("jiangli", "btn_jiangli", at::jiangli.x, at::jiangli.y);
+}
+
+void kindBoard(ScreenBuilder& b, const KindBoard& k) {
+  std::vector<std::string> pieces = symbolsOf(k.pieces), slots = symbolsOf(k.slots);
+  // Large enough to drag as placed; a piece that shrinks when it snaps starts larger.
+  double size = k.snapScale && *k.snapScale < 0.4 ? 170 : std::ceil(124 / k.pieceScale);
+  for (const auto& s : pieces) kindSymbol(b, s, size);
+  bool twoRows = pieces.size() > 10 || (pieces.size() > 6 && k.pieceScale < 1);
+  std::vector<Vec2> homes;
+  if (twoRows) {
+    size_t first = (pieces.size() + 1) / 2;
+    homes = row(first, 275, 230);
+    for (auto p : row(pieces.size() - first, 445, 230)) homes.push_back(p);
+  } else {
+    homes = row(pieces.size(), 330, 230);
+  }
+  std::vector<Vec2> places = row(slots.size(), twoRows ? 720 : 690, 280);
+
+  // Slots first, beneath everything the child drags.
+  for (size_t n = 0; n < slots.size(); ++n) {
+    const std::string& sym = slots[n];
+    Vec2 at = places[n];
+    std::string name = "b" + std::to_string(n + 1);
+    if (sym.rfind("mb", 0) == 0) {
+      kindSymbol(b, sym, 130);
+      b.put(name, sym, at.x, at.y);
+      continue;
+    }
+    kindSymbol(b, sym, size);
+    double scale = k.snapScale.value_or(k.pieceScale);
+    // Hidden slots become transparent at start; the target drawn beneath shows the child where to drop.
+    slotTarget(b, kindOfSymbol(sym), at.x, at.y, size * scale + 16);
+    Placement& p = b.put(name, sym, at.x, at.y, scale);
+    if (k.visibleSlots) p.alpha = 0.45;
+  }
+  for (size_t i = 0; i < pieces.size(); ++i)
+    b.put("a" + std::to_string(i + 1), pieces[i], homes[i].x, homes[i].y, k.pieceScale);
+  if (std::string(k.screen) == "renzhi1") teachingPictures(b);
+}
+
+}  // namespace
+
+void registerJudgeBoards() {
+  for (const KindBoard& k : kBoards) {
+    KindBoard row = k;
+    boards()[pathOf(k.run, k.screen)] = {"kind match", [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }};
+  }
+  boards()[pathOf(14, "game4")] = {"game frame", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+}
 
 }  // namespace gen

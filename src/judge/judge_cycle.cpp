@@ -1,0 +1,89 @@
+#include "judge/judge_cycle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/runtime.h"
+
+namespace pelmora {
+
+std::string_view feedbackPick(bool right, double u) {
+  u = std::clamp(u, 0.0, 1.0);
+  if (right) return kSuccessPaths[std::min<size_t>(3, static_cast<size_t>(std::floor(3 * u + 0.5)))];
+  return kFailurePaths[std::min<size_t>(1, static_cast<size_t>(std::floor(u + 0.5)))];
+}
+
+JudgeCycle::JudgeCycle(ScreenLogic& owner, RearmPolicy policy, std::string slotName)
+    : owner_(owner), policy_(policy), slotName_(std::move(slotName)) {}
+
+void JudgeCycle::start() {
+  std::copy(kSuccessPaths.begin(), kSuccessPaths.end(), dui.begin());
+  std::copy(kFailurePaths.begin(), kFailurePaths.end(), cuo.begin());
+  arm();
+}
+
+void JudgeCycle::arm() {
+  if (rule) owner_.need("jiangli").on(PointerKind::Click, bind(this, &JudgeCycle::panding));
+}
+
+void JudgeCycle::disarm() {
+  if (Clip* button = owner_.find("jiangli")) button->off(PointerKind::Click, this, &JudgeCycle::panding);
+}
+
+bool JudgeCycle::armed() const {
+  Clip* button = owner_.find("jiangli");
+  return button && button->has(PointerKind::Click, HandlerKey::of(this, &JudgeCycle::panding));
+}
+
+void JudgeCycle::rearmOnRestart() {
+  if (policy_ != RearmPolicy::AfterFeedback) arm();
+}
+
+void JudgeCycle::dropFeedback() {
+  if (!ld) return;
+  ld->offComplete(this, &JudgeCycle::com);
+  owner_.rt().ticker().remove(owner_.root(), this, &JudgeCycle::enterF);
+  owner_.root().removeChild(*ld);
+  ld->unload();
+  ld.reset();
+  mc.reset();
+}
+
+void JudgeCycle::panding(const PointerEvent&) {
+  // Only the newest feedback is ever on the screen, and only it is followed.
+  dropFeedback();
+  disarm();
+  bool right = rule && rule();
+  owner_.log(right ? "dui" : "cuo");
+  if (right && onRight) onRight();
+  url = std::string(feedbackPick(right, owner_.rt().random()));
+  // Feedback paths are the application folder's, whatever lesson judges.
+  ld = owner_.rt().makeSlot(scope(), "");
+  ld->setName(slotName_);
+  ld->onComplete(bind(this, &JudgeCycle::com));
+  ld->load(url);
+  owner_.root().addChild(ld);
+}
+
+void JudgeCycle::com() {
+  if (!ld) return;
+  ld->offComplete(this, &JudgeCycle::com);
+  if (Clip* shown = ld->content()) mc = std::static_pointer_cast<Clip>(shown->shared_from_this());
+  owner_.rt().ticker().add(owner_.root(), bind(this, &JudgeCycle::enterF));
+}
+
+void JudgeCycle::enterF() {
+  std::shared_ptr<Clip> clip = mc.lock();
+  if (clip && clip->currentFrame() != clip->totalFrames()) return;
+  dropFeedback();
+  if (policy_ == RearmPolicy::RestartOnly) return;
+  if (resetRule) resetRule();
+  arm();
+}
+
+JudgeState JudgeCycle::state() const {
+  if (ld) return mc.expired() ? JudgeState::Loading : JudgeState::Showing;
+  return armed() ? JudgeState::Ready : JudgeState::Spent;
+}
+
+}  // namespace pelmora

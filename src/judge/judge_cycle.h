@@ -1,0 +1,82 @@
+// The judge cycle that every judged screen runs when the child presses
+// `jiangli`: disarm the button, take the verdict from the screen's rule,
+// show one feedback animation in a new slot on top of the screen, take the
+// slot away when the animation stands on its last frame, and arm the
+// button again as the screen's re-arm policy says.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/screen.h"
+
+namespace pelmora {
+
+enum class RearmPolicy {
+  AfterFeedback,             // the feedback's end arms the button again; restart leaves it alone
+  AfterFeedbackAndRestart,   // both do
+  RestartOnly,               // one judgement per restart
+};
+
+enum class JudgeState {
+  Ready,     // armed, no feedback
+  Loading,   // a feedback is on top and still loading
+  Showing,   // a feedback is on top and watched
+  Spent,     // disarmed, no feedback: only restart helps
+};
+
+inline constexpr std::array<std::string_view, 4> kSuccessPaths = {"Fenlo/dui1", "Fenlo/dui2", "Fenlo/dui3", "Fenlo/dui4"};
+inline constexpr std::array<std::string_view, 2> kFailurePaths = {"Fenlo/cuo1", "Fenlo/cuo2"};
+
+// The feedback pick for a draw u in [0, 1): element round(3u) of the
+// success animations, round(u) of the failure animations, halves up.
+std::string_view feedbackPick(bool right, double u);
+
+class JudgeCycle {
+ public:
+  // `slotName` names the feedback slot on the screen ("ld2" where `ld` is already the next slot).
+  JudgeCycle(ScreenLogic& owner, RearmPolicy policy, std::string slotName = "ld");
+  JudgeCycle(const JudgeCycle&) = delete;
+  JudgeCycle& operator=(const JudgeCycle&) = delete;
+
+  // The screen's rule: true is right. A screen without one never arms its button.
+  std::function<bool()> rule;
+  // Clears the rule's per-judgement state where the feedback's end arms the button again.
+  std::function<void()> resetRule;
+  // A screen's own step on a right verdict.
+  std::function<void()> onRight;
+
+  // The judge's share of the screen's start: the feedback paths, then the button armed.
+  void start();
+  void arm();
+  void disarm();
+  bool armed() const;
+  // Restart's share: arms the button again where the policy says restart does.
+  void rearmOnRestart();
+
+  void panding(const PointerEvent& e);   // click on `jiangli`
+  void com();                            // the feedback slot has loaded
+  void enterF();                         // every frame while a feedback is watched
+
+  JudgeState state() const;
+  RearmPolicy policy() const { return policy_; }
+  const Scope& scope() const { return owner_.scope(); }
+
+  std::array<std::string, 4> dui;
+  std::array<std::string, 2> cuo;
+  SlotRef ld;                 // the current feedback slot, if one is on the screen
+  std::string url;            // the path picked for it
+  std::weak_ptr<Clip> mc;     // the animation being watched
+
+ private:
+  void dropFeedback();
+
+  ScreenLogic& owner_;
+  RearmPolicy policy_;
+  std::string slotName_;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,48 @@
+// The kind rule `panduan`: every piece and slot that meet under the judge
+// test must have the same kind number, and at least one pair must meet;
+// with a matched count K, exactly K such pairs are needed as well.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "judge/drag_snap.h"
+
+namespace pelmora {
+
+// What `rongqi` collects for each matched pair.
+enum class PairEntry { Piece, Slot };
+
+struct KindRuleSettings {
+  BoardNames names;
+  HitTest judgeTest = HitTest::Box;
+  std::optional<int> count;            // the matched count K
+  PairEntry entry = PairEntry::Piece;
+  bool pairTraces = false;             // "bb" for a matched pair, "cc" for the mismatch that ends the scan
+};
+
+class KindRule {
+ public:
+  KindRule(ScreenLogic& owner, KindRuleSettings settings);
+
+  // The verdict, also kept in `flag`.
+  bool panduan();
+  // The state one judgement builds: cleared at the feedback's end where that end arms the judge.
+  void resetJudgement();
+  // Restart's share of the rule.
+  void reset();
+
+  const KindRuleSettings& settings() const { return settings_; }
+
+  bool f1 = false;     // the match flag: true after a matched pair, false after a mismatch
+  bool flag = false;   // the verdict of the last judgement
+  int an = 0, bn = 0;  // the kinds of the last pair tested
+  std::vector<std::string> rongqi;   // one entry per matched pair, on screens with a count
+
+ private:
+  ScreenLogic& owner_;
+  KindRuleSettings settings_;
+};
+
+}  // namespace pelmora
