@@ -1,16 +1,17 @@
 #include "judge/judge_cycle.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "runtime/runtime.h"
 
 namespace pelmora {
 
 std::string_view feedbackPick(bool right, double u) {
-  u = std::clamp(u, 0.0, 1.0);
-  if (right) return kSuccessPaths[std::min<size_t>(3, static_cast<size_t>(std::floor(3 * u + 0.5)))];
-  return kFailurePaths[std::min<size_t>(1, static_cast<size_t>(std::floor(u + 0.5)))];
+  // round(3u) with halves up is the number of the bounds 1/6, 1/2, 5/6 that u
+  // reaches; comparing with them avoids the error of adding one half to u
+  // just below a bound.
+  if (right) return kSuccessPaths[(u >= 1.0 / 6) + (u >= 0.5) + (u >= 5.0 / 6)];
+  return kFailurePaths[u >= 0.5];
 }
 
 JudgeCycle::JudgeCycle(ScreenLogic& owner, RearmPolicy policy, std::string slotName)
