@@ -115,7 +115,7 @@ void teachingPictures(ScreenBuilder& b) {
 void kindBoard(ScreenBuilder& b, const KindBoard& k) {
   std::vector<std::string> pieces = symbolsOf(k.pieces), slots = symbolsOf(k.slots);
   // Large enough to drag as placed; a piece that shrinks when it snaps starts larger.
-  double size = k.snapScale && *k.snapScale < 0.4 ? 170 : std::ceil(124 / k.pieceScale);
+  double size = k.snapScale && *k.snapScale < 0.4 ? 170 : std::ceil(130 / k.pieceScale);
   for (const auto& s : pieces) kindSymbol(b, s, size);
   bool twoRows = pieces.size() > 10 || (pieces.size() > 6 && k.pieceScale < 1);
   std::vector<Vec2> homes;

@@ -37,20 +37,20 @@ Colour kindColour(int kind, double alpha) {
 std::vector<Vec2> kindOutline(int kind, double cx, double cy, double size) {
   double r = size / 2;
   switch (shapeOf(kind)) {
-    case Shape::Circle: return regular(cx, cy, r * 0.92, 36, 0);
-    case Shape::Square: return {{cx - r * 0.8, cy - r * 0.8}, {cx + r * 0.8, cy - r * 0.8}, {cx + r * 0.8, cy + r * 0.8}, {cx - r * 0.8, cy + r * 0.8}};
-    case Shape::Triangle: return {{cx, cy - r * 0.95}, {cx + r * 0.95, cy + r * 0.8}, {cx - r * 0.95, cy + r * 0.8}};
+    case Shape::Circle: return regular(cx, cy, r * 0.95, 36, 0);
+    case Shape::Square: return {{cx - r * 0.86, cy - r * 0.86}, {cx + r * 0.86, cy - r * 0.86}, {cx + r * 0.86, cy + r * 0.86}, {cx - r * 0.86, cy + r * 0.86}};
+    case Shape::Triangle: return {{cx, cy - r * 0.95}, {cx + r * 0.98, cy + r * 0.9}, {cx - r * 0.98, cy + r * 0.9}};
     case Shape::Star: {
       std::vector<Vec2> pts;
       for (int i = 0; i < 10; ++i) {
         double a = -M_PI / 2 + i * M_PI / 5;
-        double rr = i % 2 == 0 ? r * 0.98 : r * 0.45;
+        double rr = i % 2 == 0 ? r : r * 0.46;
         pts.push_back({tenth(cx + rr * std::cos(a)), tenth(cy + rr * std::sin(a))});
       }
       return pts;
     }
-    case Shape::Diamond: return {{cx, cy - r * 0.95}, {cx + r * 0.8, cy}, {cx, cy + r * 0.95}, {cx - r * 0.8, cy}};
-    case Shape::Hexagon: return regular(cx, cy, r * 0.92, 6, 0);
+    case Shape::Diamond: return {{cx, cy - r}, {cx + r * 0.88, cy}, {cx, cy + r}, {cx - r * 0.88, cy}};
+    case Shape::Hexagon: return regular(cx, cy, r, 6, 0);
   }
   return {};
 }
