@@ -76,3 +76,14 @@ void JudgeApp::waitForFeedbackEnd(Screen* s) {
 }
 
 }  // namespace pelmora::test
+
+namespace pelmora::test {
+
+std::vector<std::string> JudgeApp::voicesPlaying() {
+  std::vector<std::string> out;
+  for (const auto& s : playing())
+    if (s != "s_dj") out.push_back(s);
+  return out;
+}
+
+}  // namespace pelmora::test

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/app_fixture.h"
 
@@ -28,6 +29,8 @@ class JudgeApp : public AppFixture {
   // The feedback slot on top of a screen (loading or showing), if there is one.
   LoaderSlot* feedbackSlotOn(Screen* s);
   void waitForFeedbackEnd(Screen* s);
+  // What plays now, the click sounds left out.
+  std::vector<std::string> voicesPlaying();
 
   Counters menuBaseline;
 };
