@@ -18,9 +18,9 @@ namespace {
 
 struct KindBoard {
   KindBoard(int run, const char* screen, const char* pieces, const char* slots, bool visibleSlots = false,
-            double pieceScale = 1, std::optional<double> snapScale = std::nullopt)
+            double pieceScale = 1, std::optional<double> snapScale = std::nullopt, const char* playsAs = nullptr)
       : run(run), screen(screen), pieces(pieces), slots(slots), visibleSlots(visibleSlots), pieceScale(pieceScale),
-        snapScale(snapScale) {}
+        snapScale(snapScale), playsAs(playsAs) {}
   int run;
   const char* screen;
   const char* pieces;   // one entry per piece: a number k is symbol mc<k>, letters name the symbol
@@ -28,6 +28,7 @@ struct KindBoard {
   bool visibleSlots;
   double pieceScale;                 // the pieces' authored scale (the restart scale where there is one)
   std::optional<double> snapScale;   // where snapped pieces shrink, slots are drawn at that size
+  const char* playsAs;               // a screen without logic of its own: the member whose game it plays
 };
 
 const KindBoard kBoards[] = {
@@ -40,9 +41,9 @@ const KindBoard kBoards[] = {
     {5, "game1", "4 2 3 1", "4 2 3 1"},
     {5, "game2", "3 4 2 1", "3 4 2 1"},
     {5, "game3", "1 2 3 4 5 6 7 8 9", "1 6 7 8 5 9 2 3 4"},
-    {5, "game4", "1 2 3 4", "1 2 3 4"},
+    {5, "game4", "1 2 3 4", "1 2 3 4", false, 1, std::nullopt, "run 11 game4"},
     {6, "game4", "6 10 11 17", "10 11 17 6"},
-    {7, "baobao", "1 2 3 4", "1 4 3 2"},
+    {7, "baobao", "1 2 3 4", "1 4 3 2", false, 1, std::nullopt, "run 11 baobao"},
     {7, "game1", "1 2 3 4", "1 4"},
     {7, "game2", "5 4 3 2 1", "1 4 2 3 5"},
     {7, "game4", "11 12 13 4 15", "4 11 15"},
@@ -54,8 +55,8 @@ const KindBoard kBoards[] = {
     {10, "baobao", "1 2 3 4", "mb1 mb2 mb3 mb4", true},
     {10, "game4", "1 2 3 4", "2 4 1 3"},
     {11, "baobao", "1 2 3 4", "1 4 3 2"},
-    {11, "game1", "4 2 3 1", "4 2 3 1"},
-    {11, "game2", "3 4 2 1", "3 4 2 1"},
+    {11, "game1", "4 2 3 1", "4 2 3 1", false, 1, std::nullopt, "run 5 game1"},
+    {11, "game2", "3 4 2 1", "3 4 2 1", false, 1, std::nullopt, "run 5 game2"},
     {11, "game3", "1 2 3 4 5", "1 2 3 4 5"},
     {11, "game4", "1 2 3 4", "1 2 3 4"},
     {12, "baobao", "1 2 3", "2 1 3"},
@@ -66,7 +67,7 @@ const KindBoard kBoards[] = {
     {15, "game3", "1", "1"},
     {16, "game1", "1 3 2 2", "1 3 2 2"},
     {16, "game3", "1 2 3 4 5 6", "1 2 3 4 5 6"},
-    {17, "game4", "1 2 1 2", "1 2 1 2"},
+    {17, "game4", "1 2 1 2", "1 2 1 2", false, 1, std::nullopt, "run 11 game4"},
     {17, "renzhi1", "1 2 3", "2", true},
     {18, "baobao", "3 3 3 3 4 4 4 4 5 5 5 5", "5 5 5 5"},
     {18, "game2", "3 3 4 4 4 4 5 5 3 3 5 5", "4 4 4 4", true},
@@ -155,7 +156,8 @@ void kindBoard(ScreenBuilder& b, const KindBoard& k) {
 void registerJudgeBoards() {
   for (const KindBoard& k : kBoards) {
     KindBoard row = k;
-    boards()[pathOf(k.run, k.screen)] = {"kind match", [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }};
+    std::string mechanic = k.playsAs ? std::string("kind match as ") + k.playsAs : "kind match";
+    boards()[pathOf(k.run, k.screen)] = {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }};
   }
   boards()[pathOf(14, "game4")] = {"game frame", [](ScreenBuilder&, const LessonScreenInfo&) {}};
 }
