@@ -6,12 +6,16 @@
 
 namespace pelmora {
 
-std::string_view feedbackPick(bool right, double u) {
+size_t feedbackIndex(bool right, double u) {
   // round(3u) with halves up is the number of the bounds 1/6, 1/2, 5/6 that u
   // reaches; comparing with them avoids the error of adding one half to u
   // just below a bound.
-  if (right) return kSuccessPaths[(u >= 1.0 / 6) + (u >= 0.5) + (u >= 5.0 / 6)];
-  return kFailurePaths[u >= 0.5];
+  if (right) return static_cast<size_t>((u >= 1.0 / 6) + (u >= 0.5) + (u >= 5.0 / 6));
+  return u >= 0.5 ? 1 : 0;
+}
+
+std::string_view feedbackPick(bool right, double u) {
+  return right ? kSuccessPaths[feedbackIndex(true, u)] : kFailurePaths[feedbackIndex(false, u)];
 }
 
 JudgeCycle::JudgeCycle(ScreenLogic& owner, RearmPolicy policy, std::string slotName)
@@ -57,7 +61,8 @@ void JudgeCycle::panding(const PointerEvent&) {
   bool right = rule && rule();
   owner_.log(right ? "dui" : "cuo");
   if (right && onRight) onRight();
-  url = std::string(feedbackPick(right, owner_.rt().random()));
+  size_t pick = feedbackIndex(right, owner_.rt().random());
+  url = right ? dui[pick] : cuo[pick];
   // Feedback paths are the application folder's, whatever lesson judges.
   ld = owner_.rt().makeSlot(scope(), "");
   ld->setName(slotName_);

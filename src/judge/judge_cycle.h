@@ -33,6 +33,7 @@ inline constexpr std::array<std::string_view, 2> kFailurePaths = {"Fenlo/cuo1", 
 
 // The feedback pick for a draw u in [0, 1): element round(3u) of the
 // success animations, round(u) of the failure animations, halves up.
+size_t feedbackIndex(bool right, double u);
 std::string_view feedbackPick(bool right, double u);
 
 class JudgeCycle {
