@@ -1,9 +1,214 @@
-// The boards of the scenes and the first teaching pages.
-#include "frame.h"
+// The boards of the scenes and the first teaching pages. A scene is a
+// picture a child reads at a glance: a meadow with a sun, clouds, trees and
+// a few animals to count, and on some lessons a button, a riddle box or snow.
+// Its top-level clip plays a short loop of its own.
+#include <map>
+
+#include "scene_art.h"
+#include "scene_boards.h"
 #include "screens.h"
 
 namespace gen {
 
-void registerSceneBoards() {}
+using namespace art;
+
+namespace {
+
+constexpr int kSceneFrames = 50;   // the scene's own loop, two seconds
+
+enum class Extra { None, Music, ClipButton, Riddle, Snow };
+
+struct SceneLook {
+  Animal animal;
+  int count;
+  Colour flowers;
+  bool house;
+  Extra extra;
+  std::string mechanic;
+};
+
+const std::map<int, SceneLook>& looks() {
+  const std::string plain = "plain scene";
+  const std::string reuse = "plain scene (logic of run 1)";
+  static const std::map<int, SceneLook> m = {
+      {1, {Animal::Duck, 3, palette::red, true, Extra::None, plain}},
+      {2, {Animal::Bird, 2, palette::purple, false, Extra::Music, "scene, music after the intro"}},
+      {3, {Animal::Rabbit, 4, palette::orange, false, Extra::None, reuse}},
+      {4, {Animal::Chick, 5, palette::red, true, Extra::None, reuse}},
+      {5, {Animal::Bear, 2, palette::white, true, Extra::Snow, "scene with snowfall"}},
+      {6, {Animal::Frog, 3, palette::purple, false, Extra::Music, "scene, music paused by the narration"}},
+      {7, {Animal::Pig, 2, palette::orange, true, Extra::None, reuse}},
+      {8, {Animal::Cat, 3, palette::red, false, Extra::None, reuse}},
+      {9, {Animal::Bear, 1, palette::purple, true, Extra::None, reuse}},
+      {10, {Animal::Duck, 4, palette::orange, false, Extra::None, reuse}},
+      {11, {Animal::Fish, 3, palette::blue, false, Extra::None, reuse}},
+      {12, {Animal::Chick, 2, palette::red, true, Extra::ClipButton, "scene with a button"}},
+      {13, {Animal::Frog, 5, palette::orange, false, Extra::None, reuse}},
+      {14, {Animal::Cat, 2, palette::purple, true, Extra::None, plain}},
+      {15, {Animal::Rabbit, 1, palette::red, false, Extra::Riddle, "scene with a riddle"}},
+      {16, {Animal::Pig, 4, palette::orange, false, Extra::None, reuse}},
+      {17, {Animal::Bird, 3, palette::red, true, Extra::None, reuse}},
+      {18, {Animal::Duck, 2, palette::purple, false, Extra::None, reuse}},
+      {19, {Animal::Bear, 3, palette::orange, true, Extra::None, plain}},
+      {20, {Animal::Chick, 4, palette::purple, false, Extra::Music, "scene, music stopped by the narration"}},
+      {21, {Animal::Fish, 5, palette::red, false, Extra::None, reuse}},
+      {22, {Animal::Rabbit, 3, palette::purple, true, Extra::None, reuse}},
+      {23, {Animal::Cat, 1, palette::orange, false, Extra::Music, "scene, music stopped by the narration"}},
+      {24, {Animal::Frog, 2, palette::red, true, Extra::None, reuse}},
+  };
+  return m;
+}
+
+Key key(int f, double x, double y, double s = 1, double rot = 0, double alpha = 1) {
+  Key k;
+  k.frame = f;
+  k.x = x;
+  k.y = y;
+  k.scaleX = k.scaleY = s;
+  k.rotation = rot;
+  k.alpha = alpha;
+  return k;
+}
+
+// A clip of `frames` empty frames that moves `part` along `keys`, over and over.
+void loopOf(ScreenBuilder& b, const std::string& name, const std::string& part, int frames, std::vector<Key> keys) {
+  std::vector<Frame> fs(static_cast<size_t>(frames), Frame{});
+  Placement p = place("", part, 0, 0);
+  p.keys = std::move(keys);
+  b.symbol(name, std::move(fs), {p});
+}
+
+// Ground and hills, in stage coordinates. They end above the frame's
+// bottom strip, where the corner label is.
+Pictures meadow(bool snowy, Colour flowers, bool house) {
+  const Colour near = snowy ? rgb(0xE6F0FA) : rgb(0x8BC34A);
+  const Colour far = snowy ? rgb(0xDDEBF7) : rgb(0x7CB342);
+  Pictures p = {ellipse(420, 760, 720, 250, far), ellipse(1560, 770, 760, 240, far), rect(0, 720, kStageW, 300, near),
+                ellipse(960, 730, 1100, 90, near)};
+  if (house) append(p, moved(art::house(), 1560, 600));
+  append(p, moved(snowy ? pine(true) : tree(false), 260, 560, 1.2));
+  append(p, moved(snowy ? pine(true) : tree(false), 1780, 600, 0.9));
+  if (!snowy)
+    for (double x : {150.0, 520.0, 1350.0, 1700.0}) append(p, moved(flower(flowers), x, 900, 0.9));
+  return p;
+}
+
+void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
+  const bool snowy = look.extra == Extra::Snow;
+  const std::string label = labelOf(info, look.mechanic);
+  // The frame's own pictures so far; every frame of the loop shows them.
+  Pictures framePictures = b.root().frames.front().pictures;
+  if (snowy) {
+    b.root().frames.front().pictures.front().fill = rgb(0x9FB8D8);
+    framePictures.front().fill = rgb(0x9FB8D8);
+  }
+
+  still(b, "scenery", meadow(snowy, look.flowers, look.house));
+  b.put("scenery", "scenery", 0, 0);
+
+  still(b, "sun", sun());
+  Placement& s = b.put("sun", "sun", 1500, 260);
+  s.keys = {key(1, 1500, 260), key(kSceneFrames / 2, 1500, 240, 1.05, 8), key(kSceneFrames, 1500, 260)};
+
+  still(b, "cloud", cloud());
+  loopOf(b, "cloud_drift1", "cloud", 300, {key(1, -260, 0), key(300, 2180, 0)});
+  loopOf(b, "cloud_drift2", "cloud", 300, {key(1, 1000, 0), key(150, 2180, 0), key(151, -260, 0), key(300, 1000, 0)});
+  b.put("cloud1", "cloud_drift1", 0, 250, 0.9);
+  b.put("cloud2", "cloud_drift2", 0, 350, 0.7);
+
+  // The animals to count stand in a row on the grass and bob gently.
+  still(b, "animal", animal(look.animal));
+  loopOf(b, "animal_bob", "animal", 40, {key(1, 0, 0), key(20, 0, -14, 1, -3), key(40, 0, 0)});
+  const double step = 230;
+  const double first = 960 - step * (look.count - 1) / 2.0;
+  for (int i = 0; i < look.count; ++i)
+    b.put("animal" + std::to_string(i + 1), "animal_bob", first + i * step, look.animal == Animal::Bird ? 640 : 800, 0.9);
+
+  switch (look.extra) {
+    case Extra::None: break;
+    case Extra::Music: {
+      // A singing bird on the tree, so that the music has someone to come from.
+      still(b, "note", {ellipse(0, 30, 22, 16, palette::purple), line({{20, 30}, {20, -40}, {45, -30}}, palette::purple, 7)});
+      loopOf(b, "notes", "note", 50, {key(1, 0, 0, 0.6, 0, 0), key(10, 10, -20, 0.8), key(50, 60, -140, 1.1, 15, 0)});
+      still(b, "singer", animal(Animal::Bird));
+      b.put("singer", "singer", 320, 430, 0.6);
+      b.put("notes", "notes", 380, 360);
+      break;
+    }
+    case Extra::ClipButton: {
+      // The tree is bare until the button is pressed; then it is full of apples.
+      Pictures bare = tree(false);
+      Pictures full = halo(tree(true), 150);
+      b.symbol("qj_tree", {frame(bare, "", stop()), frame(full, "", stop())});
+      b.put("mc", "qj_tree", 1150, 560, 1.3);
+      still(b, "qj_button", card(apple(), palette::green));
+      b.put("a1", "qj_button", 600, 560);
+      break;
+    }
+    case Extra::Riddle: {
+      // A box with a question mark; pressed, its lid lifts and a cat peeks out and waves.
+      const Colour boxC = palette::orange;
+      Pictures closed = {rect(-120, -60, 240, 160, boxC, 10), rect(-135, -90, 270, 45, rgb(0xE65100), 10),
+                         text("?", -120, -60, 240, 160, 120, palette::white, true)};
+      still(b, "riddle_front", {rect(-120, -60, 240, 160, boxC, 10), star(0, 20, 40, 18, 5, palette::sun)});
+      still(b, "riddle_lid", {rect(-135, -22, 270, 45, rgb(0xE65100), 10)});
+      still(b, "riddle_cat", animal(Animal::Cat));
+      std::vector<Frame> fs;
+      fs.push_back(frame(closed, "", stop()));
+      for (int f = 2; f <= 100; ++f) fs.push_back(frame({rect(-120, -60, 240, 40, rgb(0x5D4037), 6)}));
+      // The riddle goes on from its start until the button pauses it.
+      fs.back().action.kind = ActionKind::GotoAndPlay;
+      fs.back().action.frame = 2;
+      Placement cat = place("", "riddle_cat", 0, 0);
+      cat.from = 2;
+      cat.keys = {key(2, 0, 40, 0.3), key(30, 0, -120, 0.8), key(50, 0, -130, 0.8, -12), key(70, 0, -120, 0.8, 12),
+                  key(100, 0, 40, 0.3)};
+      Placement front = place("", "riddle_front", 0, 0);
+      front.from = 2;
+      Placement lid = place("", "riddle_lid", 0, -68);
+      lid.from = 2;
+      lid.keys = {key(2, 0, -68), key(25, -90, -180, 1, -35), key(75, -90, -180, 1, -35), key(100, 0, -68)};
+      b.symbol("qj_riddle", std::move(fs), {cat, front, lid});
+      b.put("mc", "qj_riddle", 1150, 640, 1.3);
+      still(b, "qj_button", card({text("?", -80, -80, 160, 160, 150, palette::purple, true)}, palette::purple));
+      b.put("a1", "qj_button", 600, 560);
+      break;
+    }
+    case Extra::Snow: {
+      still(b, "snowman", snowman());
+      b.put("snowman", "snowman", 700, 640, 0.9);
+      flakeSymbols(b);
+      break;
+    }
+  }
+
+  // The loop: every frame shows what the frame has drawn, the label included.
+  ScreenBuilder scratch;
+  cornerLabel(scratch, label);
+  append(framePictures, scratch.root().frames.front().pictures);
+  for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
+
+  switch (look.extra) {
+    case Extra::Music:
+      if (info.run == 20) b.sound(tune("sond", info.lesson, 6000));
+      else b.sound(tune("s_bj", info.lesson, 6000));
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+std::string labelOf(const LessonScreenInfo& info, const std::string& mechanic) {
+  return "lesson " + std::to_string(info.lesson) + " " + info.screen + " (run " + std::to_string(info.run) + ") " + mechanic;
+}
+
+void registerSceneBoards() {
+  for (const auto& [run, look] : looks()) {
+    const SceneLook* l = &look;
+    boards()[pathOf(run, "qingjing")] = Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }};
+  }
+  registerTeachingBoards();
+}
 
 }  // namespace gen

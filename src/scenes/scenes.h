@@ -1,0 +1,92 @@
+// The narrated scenes: the activity frame of a scene (intro after 1000 ms,
+// narration, back) and what each lesson's scene adds to it. The member
+// table by lesson run is in scenes.cpp.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "scenes/background_loop.h"
+#include "scenes/snowfall.h"
+#include "shell/activity_frame.h"
+
+namespace pelmora {
+
+enum class SceneKind {
+  Plain,
+  LoopAfterIntro,          // the intro's end starts the loop; the narration plays over it
+  LoopPausedByNarration,   // the narration pauses the loop, which goes on where it stood
+  LoopStoppedByNarration,  // the narration stops the loop, which starts again from its beginning
+  ClipButton,
+  Riddle,
+  Snowfall,
+};
+
+struct SceneRow {
+  int run;
+  SceneKind kind;
+  std::string_view background;   // the loop's sound symbol, where there is one
+};
+
+// The ten scenes with logic of their own.
+std::span<const SceneRow> sceneMembers();
+// The scenes without logic of their own, which use the plain scene of run 1.
+std::span<const int> plainSceneReuses();
+
+// A scene with a background loop on sc2; the row says how the narration treats it.
+class LoopScene : public ActivityFrame {
+ public:
+  LoopScene(Screen& screen, int run, const SceneRow& row);
+
+  void bf() override;
+  void yindaoF(const PointerEvent& e) override;
+  // The end of the intro, of a pass of the background and (where the
+  // narration pauses or stops the loop) of the narration.
+  void over(int fromMs = 0);
+
+  Sound bj;   // s_bj, or the loop of `sond` (`bg`)
+  BackgroundLoop loop;
+  int sondPosition = 0;   // where the narration last paused the loop, in whole milliseconds
+
+ protected:
+  void startItems() override;
+
+ private:
+  SceneKind kind_;
+  std::string_view background_;
+};
+
+// A button that shows what the clip `mc` holds on its frame 2.
+class ClipButtonScene : public ActivityFrame {
+ public:
+  ClipButtonScene(Screen& screen, int run) : ActivityFrame(screen, run, ScreenKind::Scene) {}
+  void bofang(const PointerEvent& e);
+  void yindaoF(const PointerEvent& e) override;
+
+ protected:
+  void startBoard() override;
+};
+
+// A button that starts, pauses and plays on the riddle clip `mc`.
+class RiddleScene : public ActivityFrame {
+ public:
+  RiddleScene(Screen& screen, int run) : ActivityFrame(screen, run, ScreenKind::Scene) {}
+  void miyu(const PointerEvent& e);
+
+  bool flag = true;   // mc is taken to stand still
+
+ protected:
+  void startBoard() override;
+};
+
+// Snow falling over everything the scene shows, its buttons included.
+class SnowScene : public ActivityFrame {
+ public:
+  SnowScene(Screen& screen, int run) : ActivityFrame(screen, run, ScreenKind::Scene), snow(*this) {}
+  Snowfall snow;
+
+ protected:
+  void startBoard() override { snow.start(root()); }
+};
+
+}  // namespace pelmora

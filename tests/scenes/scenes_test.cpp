@@ -1,0 +1,223 @@
+// The narrated scenes of all 24 lessons, and what the narration does to the
+// background loops of runs 2, 6, 20 and 23. Times are from the scene's
+// opening: the intro starts at 1000 ms and lasts 2400 ms, the narration
+// lasts 4000 ms and a pass of the background 6000 ms.
+#include "scenes/scene_fixture.h"
+#include "scenes/scenes.h"
+
+namespace pelmora::test {
+
+namespace {
+
+constexpr int kIntroEnds = 3400;
+
+class Scenes : public SceneFixture {
+ protected:
+  Screen* openScene(int run) {
+    Screen* s = open(run, 1);
+    t0 = rt->now();
+    return s;
+  }
+  // Moves the clock to `ms` after the scene opened.
+  void at(int64_t ms) { advance(t0 + ms - rt->now()); }
+  int64_t since(int64_t t) const { return t - t0; }
+
+  int64_t t0 = 0;
+};
+
+// --- every scene -----------------------------------------------------------------
+
+class EveryScene : public Scenes, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryScene, TimelinePlaysWhileTheStartRunsOnceAndBackLeavesNothing) {
+  ASSERT_NE(openScene(GetParam()), nullptr);
+  Clip& root = page->root();
+  ASSERT_GT(root.totalFrames(), 1);
+  // The scene's own loop comes round more than once; its start-up steps do not run again.
+  bool cameRound = false;
+  int last = root.currentFrame();
+  for (int ms = 40; ms <= 5000; ms += 40) {
+    at(ms);
+    cameRound = cameRound || root.currentFrame() < last;
+    last = root.currentFrame();
+  }
+  EXPECT_TRUE(cameRound);
+  auto started = startedSince();
+  EXPECT_EQ(std::count(started.begin(), started.end(), "s_qj"), 1);
+  EXPECT_EQ(pic("yindao").listenerCount(), 1u);
+
+  mark();
+  press("yindao");
+  EXPECT_EQ(narrationFrame(), 2);
+  EXPECT_EQ(startedSince(), std::vector<std::string>{"s_qj1"});
+  backLeavesNothing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EveryScene, ::testing::Range(1, 25));
+
+// --- background loops --------------------------------------------------------------
+
+struct BackgroundStart {
+  int64_t at;
+  int fromMs;
+  friend bool operator==(const BackgroundStart&, const BackgroundStart&) = default;
+  friend std::ostream& operator<<(std::ostream& o, const BackgroundStart& s) {
+    return o << "{" << s.at << " ms, from " << s.fromMs << "}";
+  }
+};
+
+struct LoopCase {
+  const char* name;
+  int run;
+  std::vector<int> narrationPresses;   // times of the presses on yindao
+  int64_t until;
+  std::vector<BackgroundStart> background;
+  int playingAtEnd;                    // background channels playing at `until`
+  friend std::ostream& operator<<(std::ostream& o, const LoopCase& c) { return o << "run " << c.run << " " << c.name; }
+};
+
+std::string loopSymbol(int run) { return run == 20 ? "sond" : "s_bj"; }
+
+const std::vector<LoopCase> kLoops = {
+    // Run 2: the intro's end starts the loop, which the narration leaves alone.
+    {"the intro starts it, each end again", 2, {}, 16000, {{3400, 0}, {9400, 0}, {15400, 0}}, 1},
+    {"narration during the intro: none that visit", 2, {1500}, 20000, {}, 0},
+    {"narration before the delay: after the intro", 2, {500}, 5000, {{3400, 0}}, 1},
+    {"narration plays over it", 2, {5000}, 8000, {{3400, 0}}, 1},
+    // Run 6: the narration pauses the loop and it goes on from where it stood.
+    {"paused and resumed, then from its beginning", 6, {5000}, 14000, {{3400, 0}, {9000, 1600}, {13400, 0}}, 1},
+    {"narration during the intro: first at its end", 6, {1500}, 6000, {{5500, 0}}, 1},
+    {"narration before the delay: one plays", 6, {500}, 5000, {{3400, 0}, {4500, 0}}, 1},
+    {"off after the loop played on: from the pause", 6, {5000, 10000}, 10500, {{3400, 0}, {9000, 1600}, {10000, 1600}}, 1},
+    {"off while narrating: resumes at once", 6, {5000, 6000}, 6500, {{3400, 0}, {6000, 1600}}, 1},
+    // Runs 20 and 23: the narration stops the loop; it starts again from its beginning.
+    {"the intro starts it, each end again", 20, {}, 10000, {{3400, 0}, {9400, 0}}, 1},
+    {"narration during the intro: first at its end", 20, {1500}, 6000, {{5500, 0}}, 1},
+    {"stopped by the narration, again at its end", 20, {5000}, 9500, {{3400, 0}, {9000, 0}}, 1},
+    {"silent under the narration", 20, {5000}, 8000, {{3400, 0}}, 0},
+    {"off while narrating: at once from 0", 20, {5000, 6000}, 6500, {{3400, 0}, {6000, 0}}, 1},
+    {"narration before the delay: one plays", 20, {500}, 5000, {{3400, 0}, {4500, 0}}, 1},
+    {"off after it played on: from 0", 20, {5000, 10000}, 10500, {{3400, 0}, {9000, 0}, {10000, 0}}, 1},
+    {"the intro starts it, each end again", 23, {}, 10000, {{3400, 0}, {9400, 0}}, 1},
+    {"narration during the intro: first at its end", 23, {1500}, 6000, {{5500, 0}}, 1},
+    {"stopped by the narration, again at its end", 23, {5000}, 9500, {{3400, 0}, {9000, 0}}, 1},
+    {"off while narrating: at once from 0", 23, {5000, 6000}, 6500, {{3400, 0}, {6000, 0}}, 1},
+    {"narration before the delay: one plays", 23, {500}, 5000, {{3400, 0}, {4500, 0}}, 1},
+    {"off after it played on: from 0", 23, {5000, 10000}, 10500, {{3400, 0}, {9000, 0}, {10000, 0}}, 1},
+};
+
+class BackgroundLoops : public Scenes, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(BackgroundLoops, NarrationAndLoop) {
+  const LoopCase& c = GetParam();
+  ASSERT_NE(openScene(c.run), nullptr);
+  for (int t : c.narrationPresses) {
+    at(t);
+    press("yindao");
+  }
+  at(c.until);
+  std::vector<BackgroundStart> starts;
+  for (const auto& s : spy->starts)
+    if (s.symbol == loopSymbol(c.run)) starts.push_back({since(s.at), s.fromMs});
+  EXPECT_EQ(starts, c.background);
+  EXPECT_EQ(channels(loopSymbol(c.run)).size(), static_cast<size_t>(c.playingAtEnd));
+  backLeavesNothing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BackgroundLoops, ::testing::ValuesIn(kLoops));
+
+TEST_F(Scenes, Run6StoresWherePausedInWholeMilliseconds) {
+  ASSERT_NE(openScene(6), nullptr);
+  at(5037);
+  press("yindao");
+  auto* scene = dynamic_cast<LoopScene*>(page->logic());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->sondPosition, 5037 - kIntroEnds);
+  EXPECT_TRUE(channels("s_bj").empty());
+  // The intro that the narration stopped never ends, so nothing else starts the loop.
+  EXPECT_EQ(channels("s_qj1").size(), 1u);
+}
+
+TEST_F(Scenes, Run2NarrationBeforeTheDelayLetsTheIntroStartOverIt) {
+  ASSERT_NE(openScene(2), nullptr);
+  at(500);
+  press("yindao");
+  at(1000);
+  EXPECT_EQ(channels("s_qj").size(), 1u);
+  EXPECT_EQ(channels("s_qj1").size(), 1u);
+  // The narration button now reaches only the intro.
+  press("yindao");
+  EXPECT_TRUE(channels("s_qj").empty());
+  EXPECT_EQ(channels("s_qj1").size(), 1u);
+}
+
+// --- the clip button and the riddle ---------------------------------------------------
+
+TEST_F(Scenes, Run12ButtonShowsTheClipAndTheNarrationPutsItBack) {
+  ASSERT_NE(openScene(12), nullptr);
+  EXPECT_EQ(pic("mc").currentFrame(), 1);
+  press("a1");
+  EXPECT_EQ(pic("mc").currentFrame(), 2);
+  EXPECT_TRUE(startedSince(true).empty()) << "no click sound, no voice";
+  press("yindao");
+  EXPECT_EQ(pic("mc").currentFrame(), 1);
+  EXPECT_EQ(channels("s_qj1").size(), 1u);
+  press("a1");
+  EXPECT_EQ(channels("s_qj1").size(), 1u) << "the button stops no voice";
+  press("yindao");
+  EXPECT_EQ(pic("mc").currentFrame(), 2) << "turning the narration off leaves the clip";
+  backLeavesNothing();
+}
+
+TEST_F(Scenes, Run15RiddlePlaysPausesAndPlaysOnEachPressStoppingTheVoice) {
+  ASSERT_NE(openScene(15), nullptr);
+  Clip& mc = pic("mc");
+  at(500);
+  EXPECT_EQ(mc.currentFrame(), 1);
+  EXPECT_FALSE(mc.isPlaying());
+  press("yindao");
+  int64_t t = 500;
+  const struct {
+    bool plays;
+  } presses[] = {{true}, {false}, {true}, {false}};
+  for (const auto& p : presses) {
+    const int before = mc.currentFrame();
+    press("a1");
+    EXPECT_TRUE(channels("s_qj1").empty()) << "each press stops the current voice";
+    t += 400;
+    at(t);
+    EXPECT_EQ(mc.isPlaying(), p.plays);
+    if (p.plays) EXPECT_EQ(mc.currentFrame(), before + 10);
+    else EXPECT_EQ(mc.currentFrame(), before);
+  }
+  EXPECT_EQ(narrationFrame(), 2) << "the riddle does not touch the narration button";
+  backLeavesNothing();
+}
+
+// --- snow over the scene ---------------------------------------------------------------------
+
+TEST_F(Scenes, Run5SnowFallsOverEverythingAndLetsThePointerThrough) {
+  ASSERT_NE(openScene(5), nullptr);
+  auto* scene = dynamic_cast<SnowScene*>(page->logic());
+  ASSERT_NE(scene, nullptr);
+  at(99);
+  EXPECT_TRUE(scene->snow.rongqi.empty());
+  at(2000);
+  ASSERT_FALSE(scene->snow.rongqi.empty());
+  Clip& root = page->root();
+  EXPECT_EQ(root.childIndex(*scene->snow.sp), static_cast<int>(root.numChildren()) - 1);
+  EXPECT_GT(root.childIndex(*scene->snow.sp), root.childIndex(pic("yindao")));
+  EXPECT_GT(root.childIndex(*scene->snow.sp), root.childIndex(pic("back")));
+
+  // A big flake right over the narration button.
+  ClipRef flake = scene->snow.rongqi.front();
+  flake->setScale(0.3);
+  flake->setPosition(pic("yindao").bounds().centre());
+  press("yindao");
+  EXPECT_EQ(narrationFrame(), 2);
+  backLeavesNothing();
+}
+
+}  // namespace
+
+}  // namespace pelmora::test

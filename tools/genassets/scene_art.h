@@ -1,0 +1,61 @@
+// Pictures for the scenes and the teaching pages: things a young child
+// knows (sun, hills, trees, animals) made of plain shapes, item cards that
+// look pressable, and the clip shapes the pages rely on: a picture that
+// rests on frame 1 and shows its marked state on frame 2, and an
+// animation that starts at frame 2 and comes back to rest on frame 1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art.h"
+
+namespace gen::art {
+
+using Pictures = std::vector<Picture>;
+
+// Moves every picture by (dx, dy) and scales it about the origin by s first.
+Pictures moved(Pictures p, double dx, double dy, double s = 1);
+void append(Pictures& to, const Pictures& more);
+
+enum class Animal { Duck, Rabbit, Fish, Cat, Chick, Frog, Pig, Bear, Bird };
+// An animal about 200 px across, centred on the origin.
+Pictures animal(Animal a);
+Pictures sun();
+Pictures cloud();
+Pictures tree(bool apples);
+Pictures pine(bool snowy);
+Pictures flower(Colour petals);
+Pictures house();
+Pictures snowman();
+Pictures apple();
+Pictures ball(Colour c);
+Pictures drum();
+Pictures star5(Colour c, double r);
+// n dots in a neat group, one or two rows, 75 px apart.
+Pictures dots(int n, Colour c);
+// A big numeral in a circle.
+Pictures numeral(int n, Colour c);
+
+// An item a child can press: a raised card with a picture on it.
+Pictures card(const Pictures& icon, Colour c);
+
+// Symbols.
+// The five kinds of snowflake, m1..m5, about 200 px across (a flake is shown at a third of that or less).
+void flakeSymbols(ScreenBuilder& b);
+void still(ScreenBuilder& b, const std::string& name, Pictures pics);
+// Frame 1 (held) the picture at rest; frame 2 (held) the same picture lit
+// up: a gold halo behind it and a ring round it.
+void twoState(ScreenBuilder& b, const std::string& name, const Pictures& rest, double radius);
+Pictures halo(const Pictures& rest, double radius);
+
+enum class Motion { Bounce, Spin, Grow, Wiggle, Hop, Swim };
+// Frame 1 (held) at rest; from frame 2 the picture moves as `motion` says
+// for `frames` frames in all and then comes back to rest on frame 1.
+void animation(ScreenBuilder& b, const std::string& name, const Pictures& rest, Motion motion, int frames = 50);
+
+// Music and short sounds.
+SoundDef tune(const std::string& name, int seed, int ms);
+SoundDef pop(const std::string& name);
+
+}  // namespace gen::art

@@ -1,0 +1,336 @@
+// The boards of the first teaching pages with items, and of the snowy
+// first teaching page. Items are raised cards (or, where an item animates
+// itself, a picture on a round stand) along the bottom of the board; the
+// pictures they act on stand above them. Instances that the page places
+// without logic are small decorations along the top, which look like
+// nothing to press.
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "scene_art.h"
+#include "scene_boards.h"
+#include "screens.h"
+
+namespace gen {
+
+using namespace art;
+
+namespace {
+
+const Colour kColours[] = {palette::red, palette::orange, palette::green, palette::blue, palette::purple, rgb(0x00897B),
+                           rgb(0x6D4C41)};
+Colour colourOf(int k) { return kColours[(k - 1) % 7]; }
+
+std::string nameOf(const std::string& prefix, int k) { return prefix + std::to_string(k); }
+
+// Items prefix<1>..prefix<n> in a row at height y, one picture each.
+void cards(ScreenBuilder& b, int n, double y, const std::function<Pictures(int)>& icon, double gap = 330, double scale = 1,
+           double centreX = 960) {
+  const double first = centreX - gap * (n - 1) / 2.0;
+  for (int k = 1; k <= n; ++k) {
+    const std::string sym = nameOf("item", k);
+    still(b, sym, card(icon(k), colourOf(k)));
+    b.put(nameOf("a", k), sym, first + (k - 1) * gap, y, scale);
+  }
+}
+
+// Small flowers along the top of the board, placed as a<from>..a<to>.
+void decorations(ScreenBuilder& b, int from, int to) {
+  still(b, "deco", moved(flower(palette::sun), 0, 0, 0.55));
+  const int n = to - from + 1;
+  const double gap = 1100.0 / std::max(1, n - 1);
+  for (int k = from; k <= to; ++k) b.put(nameOf("a", k), "deco", n == 1 ? 960 : 410 + (k - from) * gap, 200);
+}
+
+Pictures onStand(const Pictures& thing) {
+  Pictures p = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
+  append(p, thing);
+  return p;
+}
+
+Pictures shapeIcon(int k) {
+  if (k == 1) return {ellipse(0, 0, 85, 85, palette::red)};
+  return {polygon({{0, -90}, {95, 75}, {-95, 75}}, palette::blue)};
+}
+
+const Animal kAnimals[] = {Animal::Duck, Animal::Rabbit, Animal::Fish, Animal::Cat, Animal::Chick, Animal::Frog, Animal::Pig};
+
+using Build = std::function<void(ScreenBuilder&)>;
+
+struct Page {
+  std::string mechanic;
+  Build build;
+};
+
+std::map<int, Page> pages() {
+  std::map<int, Page> m;
+
+  // Two dots bring the numeral 2 and two fish; one dot, the numeral 1 and the frog.
+  m[2] = {"items reveal pictures", [](ScreenBuilder& b) {
+            animation(b, "fish_swim", animal(Animal::Fish), Motion::Swim, 50);
+            animation(b, "frog_hop", animal(Animal::Frog), Motion::Hop, 50);
+            std::vector<Placement> inner = {place("a1", "fish_swim", -190, 10, 0.7), place("a2", "fish_swim", 20, 70, 0.7),
+                                            place("a3", "frog_hop", 180, -70, 0.7)};
+            b.symbol("pond", {frame({ellipse(0, 0, 380, 190, rgb(0x4FC3F7)), ellipse(0, 0, 330, 150, rgb(0x81D4FA))})}, inner);
+            b.put("mc", "pond", 1240, 470);
+            still(b, "num1", numeral(1, palette::green));
+            still(b, "num2", numeral(2, palette::orange));
+            b.put("b1", "num1", 480, 470, 1.4);
+            b.put("b2", "num2", 480, 470, 1.4);
+            cards(b, 2, 760, [](int k) { return dots(k == 1 ? 2 : 1, colourOf(k + 3)); }, 400);
+            decorations(b, 3, 7);
+          }};
+
+  // A circle and a triangle: each card shows its shape large.
+  m[6] = {"items reveal pictures", [](ScreenBuilder& b) {
+            still(b, "big1", {disc(0, 0, 170, 170, palette::red, palette::white, 10)});
+            still(b, "big2", {outline({{0, -190}, {200, 150}, {-200, 150}}, palette::blue, palette::white, 10)});
+            b.put("b1", "big1", 960, 440);
+            b.put("b2", "big2", 960, 440);
+            cards(b, 2, 760, shapeIcon, 400);
+            decorations(b, 3, 7);
+          }};
+
+  // The drum sets the ball bouncing.
+  m[7] = {"item starts animation", [](ScreenBuilder& b) {
+            animation(b, "ball_bounce", ball(palette::red), Motion::Bounce, 50);
+            b.put("b1", "ball_bounce", 1200, 500, 1.3);
+            cards(b, 1, 700, [](int) { return drum(); }, 0, 1, 560);
+          }};
+
+  // The bear dances to the music.
+  m[8] = {"animation, music twice", [](ScreenBuilder& b) {
+            animation(b, "bear_dance", animal(Animal::Bear), Motion::Wiggle, 60);
+            b.put("b1", "bear_dance", 1200, 500, 1.6);
+            cards(b, 1, 700, [](int) {
+              return Pictures{ellipse(-25, 50, 35, 26, palette::purple), line({{8, 50}, {8, -70}, {60, -50}}, palette::purple, 12)};
+            }, 0, 1, 560);
+            b.sound(tune("s_bj", 16, 5000));
+          }};
+
+  // The rabbit card sets the rabbit hopping, the frog card the frog.
+  m[9] = {"items start animations", [](ScreenBuilder& b) {
+            still(b, "mound", {ellipse(0, 40, 520, 90, rgb(0x9CCC65)), ellipse(-200, 20, 60, 30, rgb(0x7CB342)),
+                               ellipse(220, 30, 70, 30, rgb(0x7CB342))});
+            b.put("mc", "mound", 960, 560);
+            animation(b, "rabbit_hop", animal(Animal::Rabbit), Motion::Hop, 50);
+            animation(b, "frog_jump", animal(Animal::Frog), Motion::Hop, 50);
+            b.put("mc1", "rabbit_hop", 640, 440);
+            b.put("mc2", "frog_jump", 1180, 470);
+            cards(b, 2, 760, [](int k) { return animal(k == 1 ? Animal::Rabbit : Animal::Frog); }, 400);
+            decorations(b, 3, 7);
+          }};
+
+  // Numeral k fills the basket with k apples.
+  m[11] = {"items switch frames", [](ScreenBuilder& b) {
+             Pictures basket = {rect(-260, -20, 520, 170, rgb(0xBCAAA4), 30), frameRect(-260, -20, 520, 170, rgb(0x6D4C41), 10, 30),
+                                line({{-200, -20}, {-160, -160}, {160, -160}, {200, -20}}, rgb(0x6D4C41), 12)};
+             std::vector<Frame> fs = {frame(basket, "", stop())};
+             for (int k = 1; k <= 4; ++k) {
+               Pictures full = basket;
+               for (int i = 0; i < k; ++i) append(full, moved(apple(), -180 + i * 120, -30, 0.8));
+               append(full, {text(std::to_string(k), -260, 60, 520, 90, 80, palette::white, true)});
+               fs.push_back(frame(full, "", stop()));
+             }
+             b.symbol("basket", std::move(fs));
+             b.put("mc", "basket", 960, 440);
+             cards(b, 4, 760, [](int k) { return numeral(k, colourOf(k)); }, 320);
+             decorations(b, 5, 7);
+           }};
+
+  // Numeral n lights up its column: n red, n green and n blue dots.
+  m[12] = {"items highlight pictures", [](ScreenBuilder& b) {
+             const char* rows[] = {"b", "c", "d"};
+             const Colour colours[] = {palette::red, palette::green, palette::blue};
+             for (int r = 0; r < 3; ++r)
+               for (int k = 1; k <= 3; ++k) {
+                 const std::string sym = std::string(rows[r]) + "pic" + std::to_string(k);
+                 twoState(b, sym, dots(k, colours[r]), 95);
+                 b.put(nameOf(rows[r], k), sym, 560 + (k - 1) * 400, 290 + r * 150, 0.75);
+               }
+             cards(b, 3, 790, [](int k) { return numeral(k, colourOf(k)); }, 400, 0.85);
+             decorations(b, 4, 7);
+           }};
+
+  // The sun card opens the bud into a flower.
+  m[13] = {"item highlights picture", [](ScreenBuilder& b) {
+             Pictures bud = {line({{0, 0}, {0, 200}}, palette::green, 14), ellipse(40, 140, 40, 16, palette::green),
+                             ellipse(0, -20, 45, 65, rgb(0xF06292))};
+             Pictures open = {line({{0, 0}, {0, 200}}, palette::green, 14), ellipse(40, 140, 40, 16, palette::green)};
+             append(open, moved(flower(rgb(0xF06292)), 0, -20, 2.2));
+             b.symbol("bloom", {frame(bud, "", stop()), frame(halo(open, 150), "", stop())});
+             b.put("b1", "bloom", 1200, 420);
+             cards(b, 1, 700, [](int) { return sun(); }, 0, 1, 560);
+             decorations(b, 2, 7);
+           }};
+
+  // The star card spins the windmill.
+  m[15] = {"item starts animation", [](ScreenBuilder& b) {
+             Pictures sails;
+             for (int i = 0; i < 4; ++i) {
+               double a = i * M_PI / 2;
+               sails.push_back(polygon({{0, 0}, {std::round(170 * std::cos(a) - 40 * std::sin(a)), std::round(170 * std::sin(a) + 40 * std::cos(a))},
+                                        {std::round(170 * std::cos(a)), std::round(170 * std::sin(a))}},
+                                       colourOf(i + 1)));
+             }
+             sails.push_back(ellipse(0, 0, 22, 22, palette::ink));
+             animation(b, "windmill", sails, Motion::Spin, 60);
+             still(b, "mill", {polygon({{-50, 0}, {50, 0}, {80, 330}, {-80, 330}}, rgb(0xFFCCBC)), rect(-25, 240, 50, 90, rgb(0x6D4C41), 6)});
+             b.put("tower", "mill", 1200, 320);
+             b.put("mc", "windmill", 1200, 320);
+             cards(b, 1, 700, [](int) { return star5(palette::sun, 80); }, 0, 1, 560);
+           }};
+
+  // Six animals on stands; each jumps when pressed.
+  m[20] = {"items animate, music loop", [](ScreenBuilder& b) {
+             for (int k = 1; k <= 6; ++k) {
+               const std::string sym = nameOf("jumper", k);
+               animation(b, sym, onStand(animal(kAnimals[k - 1])), Motion::Bounce, 40);
+               b.put(nameOf("a", k), sym, 310 + (k - 1) * 260, 600, 0.85);
+             }
+             b.sound(tune("sond", 5, 5000));
+           }};
+
+  // A ball that spins, a star that grows, a chick that wiggles.
+  m[22] = {"items animate themselves", [](ScreenBuilder& b) {
+             animation(b, "self1", onStand(ball(palette::blue)), Motion::Spin, 50);
+             animation(b, "self2", onStand(star5(palette::sun, 90)), Motion::Grow, 50);
+             animation(b, "self3", onStand(animal(Animal::Chick)), Motion::Wiggle, 50);
+             for (int k = 1; k <= 3; ++k) b.put(nameOf("a", k), nameOf("self", k), 560 + (k - 1) * 400, 560);
+           }};
+
+  // Numeral cards under groups of dots; the group with that many dots jumps.
+  m[23] = {"items start animations", [](ScreenBuilder& b) {
+             const int kinds[] = {6, 3, 1, 2, 5, 7, 4};
+             for (int k = 1; k <= 7; ++k) animation(b, nameOf("md", k), dots(k, colourOf(k)), Motion::Bounce, 40);
+             for (int i = 1; i <= 7; ++i) b.put(nameOf("b", i), nameOf("md", kinds[i - 1]), 240 + (i - 1) * 240, 400, 0.8);
+             cards(b, 7, 700, [&](int k) { return numeral(kinds[k - 1], colourOf(kinds[k - 1])); }, 240, 0.8);
+           }};
+
+  // Four animal cards: each lights up its animal; the first two also say its name.
+  m[1] = {"items with spoken words", [](ScreenBuilder& b) {
+            for (int k = 1; k <= 4; ++k) {
+              twoState(b, nameOf("pic", k), animal(kAnimals[k - 1]), 130);
+              b.put(nameOf("b", k), nameOf("pic", k), 480 + (k - 1) * 320, 440, 0.9);
+            }
+            cards(b, 4, 760, [](int k) { return animal(kAnimals[k - 1]); }, 320);
+            decorations(b, 5, 7);
+          }};
+
+  // Five, two, one: the card's number says, then that many apples appear.
+  m[4] = {"word then reveal chain", [](ScreenBuilder& b) {
+            still(b, "apple", apple());
+            for (int k = 1; k <= 6; ++k) b.put(nameOf("b", k), "apple", 410 + (k - 1) * 220, 430, 1.2);
+            const int shown[] = {5, 2, 1};
+            cards(b, 3, 760, [&](int k) { return numeral(shown[k - 1], colourOf(k)); }, 400);
+            decorations(b, 4, 7);
+          }};
+
+  // The sun and the moon; the moon card also lights up the night sky.
+  m[16] = {"items with spoken words", [](ScreenBuilder& b) {
+             Pictures night = {rect(-200, -150, 400, 300, rgb(0x283593), 30), ellipse(60, -20, 80, 80, rgb(0xFFF59D)),
+                               ellipse(90, -40, 70, 70, rgb(0x283593))};
+             for (Vec2 at : {Vec2{-120, -90}, Vec2{-60, 60}, Vec2{-150, 40}, Vec2{130, 90}})
+               night.push_back(star(at.x, at.y, 18, 8, 5, rgb(0xFFF59D)));
+             twoState(b, "nightsky", night, 200);
+             b.put("b2", "nightsky", 1200, 430);
+             still(b, "daysky", {rect(-200, -150, 400, 300, rgb(0x81D4FA), 30)});
+             b.put("day", "daysky", 700, 430);
+             still(b, "daysun", moved(sun(), 0, 0, 0.8));
+             b.put("daysun", "daysun", 700, 430);
+             cards(b, 2, 760, [](int k) {
+               if (k == 1) return moved(sun(), 0, 0, 0.75);
+               return Pictures{ellipse(0, 0, 80, 80, rgb(0xFFF59D)), ellipse(35, -20, 70, 70, palette::white)};
+             }, 500);
+             decorations(b, 3, 7);
+           }};
+
+  // The bird flies round its nest, the fish swims round its bowl; then their stars light up.
+  m[24] = {"word chain, self-ending clips", [](ScreenBuilder& b) {
+             addReturningClip(b, "Timeline_10", 80, animal(Animal::Bird));
+             addReturningClip(b, "Timeline_13", 60, animal(Animal::Fish));
+             Pictures nest = {ellipse(0, 80, 170, 60, rgb(0x8D6E63)), ellipse(0, 60, 140, 40, rgb(0x6D4C41))};
+             Pictures nestWithBird = nest;
+             append(nestWithBird, moved(animal(Animal::Bird), 0, 10, 0.8));
+             b.symbol("nest", {frame(nestWithBird, "", stop()), frame(halo(nest, 180), "", stop())},
+                      {[] {
+                        Placement p = place("", "Timeline_10", 0, 0);
+                        p.from = p.to = 2;
+                        return p;
+                      }()});
+             Pictures bowl = {disc(0, 0, 170, 150, rgb(0xB3E5FC, 0.8), palette::white, 8), rect(-120, 120, 240, 30, rgb(0x90A4AE), 8)};
+             Pictures bowlWithFish = bowl;
+             append(bowlWithFish, moved(animal(Animal::Fish), 0, 0, 0.7));
+             b.symbol("bowl", {frame(bowlWithFish, "", stop()), frame(halo(bowl, 170), "", stop())},
+                      {[] {
+                        Placement p = place("", "Timeline_13", 0, 0);
+                        p.from = p.to = 2;
+                        return p;
+                      }()});
+             b.put("c1", "nest", 420, 420, 0.9);
+             b.put("c2", "bowl", 1500, 420, 0.9);
+             for (int k = 1; k <= 3; ++k) {
+               twoState(b, nameOf("spark", k), star5(colourOf(k + 1), 80), 90);
+               b.put(nameOf("b", k), nameOf("spark", k), 760 + (k - 1) * 200, 420, 0.8);
+             }
+             const Animal shown[] = {Animal::Bird, Animal::Fish, Animal::Cat};
+             cards(b, 3, 760, [&](int k) { return animal(shown[k - 1]); }, 400);
+             decorations(b, 4, 7);
+           }};
+  return m;
+}
+
+// Sounds beyond the frame's: the item sound and the words.
+void pageSounds(ScreenBuilder& b, int run, int lesson) {
+  if (run != 8 && run != 20) b.sound(pop("sond"));
+  const int words = run == 4 ? 3 : (run == 1 || run == 16 || run == 24) ? 2 : 0;
+  for (int k = 1; k <= words; ++k) b.sound(voice("s_hw" + std::to_string(k), lesson * 16 + 20 + k, 1000));
+}
+
+// The snowy page: ten pictures of a winter garden lie beneath the falling
+// snow; the snowman's parts, the controls and the next page lie above it.
+void snowyPage(ScreenBuilder& b) {
+  b.root().frames.front().pictures.front().fill = rgb(0x9FB8D8);
+  still(b, "s_ground", {rect(0, 700, kStageW, 170, rgb(0xF5FAFF)), ellipse(960, 700, 1100, 70, rgb(0xF5FAFF))});
+  still(b, "s_hill", {ellipse(0, 0, 600, 200, rgb(0xDDEBF7))});
+  still(b, "s_pine", pine(true));
+  still(b, "s_house", house());
+  still(b, "s_moon", {ellipse(0, 0, 70, 70, rgb(0xFFF59D)), ellipse(30, -20, 60, 60, rgb(0x9FB8D8))});
+  still(b, "s_fence", {rect(-200, -10, 400, 16, rgb(0x8D6E63)), rect(-200, 40, 400, 16, rgb(0x8D6E63)),
+                       rect(-190, -50, 26, 130, rgb(0xA1887F), 6), rect(-13, -50, 26, 130, rgb(0xA1887F), 6),
+                       rect(164, -50, 26, 130, rgb(0xA1887F), 6)});
+  const struct {
+    const char* symbol;
+    double x, y, s;
+  } below[] = {{"s_hill", 400, 720, 1}, {"s_hill", 1500, 730, 1.1}, {"s_ground", 0, 0, 1}, {"s_moon", 1500, 260, 1},
+               {"s_pine", 200, 560, 1.1}, {"s_pine", 380, 600, 0.8}, {"s_pine", 1760, 580, 1}, {"s_house", 1450, 590, 1},
+               {"s_fence", 900, 700, 1}, {"s_fence", 1150, 760, 0.8}};
+  int k = 0;
+  for (const auto& p : below) b.put(nameOf("s", ++k), p.symbol, p.x, p.y, p.s);
+  // The pieces of a snowman to build.
+  still(b, "part1", {ellipse(0, 0, 110, 100, rgb(0xFAFDFF))});
+  still(b, "part2", {ellipse(0, 0, 80, 75, rgb(0xFAFDFF)), ellipse(0, -20, 8, 8, palette::ink), ellipse(0, 20, 8, 8, palette::ink)});
+  still(b, "part3", {ellipse(0, 0, 58, 55, rgb(0xFAFDFF)), ellipse(-18, -10, 7, 7, palette::ink), ellipse(18, -10, 7, 7, palette::ink)});
+  still(b, "part4", {rect(-45, -55, 90, 60, palette::ink, 6), rect(-65, 0, 130, 15, palette::ink, 6)});
+  still(b, "part5", {polygon({{-10, -12}, {70, 0}, {-10, 12}}, palette::orange)});
+  const Vec2 at[] = {{520, 780}, {760, 780}, {960, 780}, {1140, 780}, {1300, 780}};
+  for (int i = 1; i <= 5; ++i) b.put(nameOf("a", i), nameOf("part", i), at[i - 1].x, at[i - 1].y);
+  flakeSymbols(b);
+}
+
+}  // namespace
+
+void registerTeachingBoards() {
+  for (auto& [run, page] : pages()) {
+    Build build = page.build;
+    boards()[pathOf(run, "renzhi1")] = Board{page.mechanic, [build](ScreenBuilder& b, const LessonScreenInfo& info) {
+                                              build(b);
+                                              pageSounds(b, info.run, info.lesson);
+                                            }};
+  }
+  boards()[pathOf(5, "renzhi1")] =
+      Board{"snowfall; free dragging not yet built", [](ScreenBuilder& b, const LessonScreenInfo&) { snowyPage(b); }};
+}
+
+}  // namespace gen
