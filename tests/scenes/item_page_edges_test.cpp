@@ -1,0 +1,287 @@
+// What the item pages do with voices that play when an item is clicked,
+// with their backgrounds, and with the chains of steps that follow the end
+// of a sound. Times are from the page's opening: the intro starts at
+// 1000 ms (500 ms on runs 6, 7 and 13) and lasts 2400 ms; the narration
+// lasts 4000 ms, the item sound 600 ms and a word 1000 ms.
+#include "scenes/item_pages.h"
+#include "scenes/scene_fixture.h"
+
+namespace pelmora::test {
+
+namespace {
+
+class ItemPageEdges : public SceneFixture {
+ protected:
+  void openPage(int run) {
+    ASSERT_NE(open(run, 2), nullptr);
+    t0 = rt->now();
+  }
+  void at(int64_t ms) { advance(t0 + ms - rt->now()); }
+  int count(const std::string& symbol) {
+    auto s = startedSince();
+    return static_cast<int>(std::count(s.begin(), s.end(), symbol));
+  }
+  std::vector<int64_t> startTimes(const std::string& symbol) const {
+    std::vector<int64_t> out;
+    for (const auto& s : spy->starts)
+      if (s.symbol == symbol) out.push_back(s.at - t0);
+    return out;
+  }
+  int64_t t0 = 0;
+};
+
+// --- voices under a click ---------------------------------------------------------------------
+
+TEST_F(ItemPageEdges, ClickDuringTheIntroLetsItPlayOnOutOfReachOfTheNarrationButton) {
+  openPage(6);
+  at(700);
+  ASSERT_EQ(channels("s_r").size(), 1u);
+  press("a1");
+  EXPECT_EQ(channels("s_r").size(), 1u);
+  EXPECT_EQ(channels("sond").size(), 1u);
+  // The narration button now stops the item sound, and the narration starts beside the intro.
+  press("yindao");
+  EXPECT_TRUE(channels("sond").empty());
+  EXPECT_EQ(channels("s_r").size(), 1u);
+  EXPECT_EQ(channels("s_r1").size(), 1u);
+}
+
+TEST_F(ItemPageEdges, ClickDuringTheNarrationThenTheButtonShowsOffWhileTheNarrationGoesOn) {
+  openPage(6);
+  at(4000);
+  press("yindao");
+  press("a2");
+  press("yindao");
+  EXPECT_EQ(narrationFrame(), 1);
+  EXPECT_EQ(channels("s_r1").size(), 1u);
+  EXPECT_TRUE(channels("sond").empty());
+}
+
+TEST_F(ItemPageEdges, Run7ClickStopsTheVoiceAndLeavesTheButtonOn) {
+  openPage(7);
+  at(700);
+  press("a1");
+  EXPECT_TRUE(channels("s_r").empty());
+  at(4000);
+  press("yindao");
+  press("a1");
+  EXPECT_TRUE(channels("s_r1").empty());
+  EXPECT_EQ(narrationFrame(), 2);
+  EXPECT_EQ(channels("sond").size(), 1u);
+}
+
+TEST_F(ItemPageEdges, SecondClickRestartsTheAnimationFromFrame2) {
+  openPage(7);
+  press("a1");
+  at(400);
+  ASSERT_GT(pic("b1").currentFrame(), 2);
+  press("a1");
+  EXPECT_EQ(pic("b1").currentFrame(), 2);
+  EXPECT_TRUE(pic("b1").isPlaying());
+}
+
+TEST_F(ItemPageEdges, RestartWhileTheItemSoundAndAnimationPlay) {
+  openPage(22);
+  press("a2");
+  at(200);
+  mark();
+  press("fanhui");
+  EXPECT_EQ(channels("sond").size(), 1u) << "the item sound goes on";
+  EXPECT_EQ(startedSince(true), std::vector<std::string>{"s_dj"});
+  EXPECT_EQ(pic("a2").currentFrame(), 1);
+  EXPECT_FALSE(pic("a2").isPlaying());
+}
+
+// --- backgrounds ---------------------------------------------------------------------------------
+
+TEST_F(ItemPageEdges, Run8BackgroundTwiceFromTheStartThenSilence) {
+  openPage(8);
+  at(20000);
+  EXPECT_EQ(startTimes("s_bj"), (std::vector<int64_t>{0, 5000}));
+  EXPECT_TRUE(channels("s_bj").empty());
+  backLeavesNothing();
+}
+
+TEST_F(ItemPageEdges, Run8NextSilencesTheBackgroundForGood) {
+  openPage(8);
+  at(2000);
+  press("_next");
+  advance(0);
+  EXPECT_TRUE(channels("s_bj").empty());
+  ASSERT_NE(screen(page->path().substr(0, page->path().rfind('/')) + "/renzhi2"), nullptr);
+  click("_prev");
+  advance(0);
+  at(20000);
+  EXPECT_EQ(startTimes("s_bj"), std::vector<int64_t>{0});
+}
+
+struct Run20Case {
+  const char* name;
+  std::vector<std::pair<int, std::string>> presses;   // time, instance
+  int64_t until;
+  std::vector<int64_t> background;
+  int playingAtEnd;
+  friend std::ostream& operator<<(std::ostream& o, const Run20Case& c) { return o << c.name; }
+};
+
+class Run20Background : public ItemPageEdges, public ::testing::WithParamInterface<Run20Case> {};
+
+TEST_P(Run20Background, StartsAfterTheIntroAndKeepsSilentUnderTheNarration) {
+  const Run20Case& c = GetParam();
+  openPage(20);
+  for (const auto& [t, what] : c.presses) {
+    at(t);
+    if (what == "_prev") click("_prev");
+    else press(what);
+    advance(0);
+  }
+  at(c.until);
+  EXPECT_EQ(startTimes("sond"), c.background);
+  EXPECT_EQ(channels("sond").size(), static_cast<size_t>(c.playingAtEnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Run20Background,
+    ::testing::Values(
+        Run20Case{"after the intro, again at each end", {}, 9000, {3400, 8400}, 1},
+        Run20Case{"narration during the intro: first at its end", {{1500, "yindao"}}, 6000, {5500}, 1},
+        Run20Case{"off restarts it from its beginning", {{4000, "yindao"}, {5000, "yindao"}}, 5500, {3400, 5000}, 1},
+        Run20Case{"narration within the delay: one plays", {{500, "yindao"}}, 4600, {3400, 4500}, 1},
+        Run20Case{"silent after next and back until the narration",
+                  {{4000, "_next"}, {4500, "_prev"}}, 12000, {3400}, 0},
+        Run20Case{"after next and back, the narration's end starts it",
+                  {{4000, "_next"}, {4500, "_prev"}, {5000, "yindao"}}, 9100, {3400, 9000}, 1}));
+
+// --- chains on the end of a sound ------------------------------------------------------------------
+
+TEST_F(ItemPageEdges, Run1WordAndItemSoundTogetherAndItem3StopsTheWord) {
+  openPage(1);
+  at(1100);
+  press("a1");
+  EXPECT_EQ(channels("sond").size(), 1u);
+  EXPECT_EQ(channels("s_hw1").size(), 1u);
+  at(1400);
+  mark();
+  press("a3");
+  EXPECT_TRUE(channels("s_hw1").empty());
+  EXPECT_EQ(startedSince(), std::vector<std::string>{"sond"});
+  EXPECT_EQ(pic("b3").currentFrame(), 2);
+}
+
+TEST_F(ItemPageEdges, Run4ClickThatStopsTheItemSoundCancelsItsWord) {
+  openPage(4);
+  at(1100);
+  press("a1");
+  at(1400);
+  press("a2");
+  at(4000);
+  EXPECT_EQ(count("s_hw1"), 0);
+  EXPECT_EQ(startTimes("s_hw2"), std::vector<int64_t>{2000});
+  EXPECT_TRUE(pic("b1").visible());
+  EXPECT_TRUE(pic("b6").visible());
+  EXPECT_FALSE(pic("b2").visible());
+}
+
+TEST_F(ItemPageEdges, Run4ClickDuringAWordStopsItAndHidesThePictures) {
+  openPage(4);
+  at(1100);
+  press("a3");
+  at(1100 + 600 + 300);   // word 3 plays
+  press("a1");
+  EXPECT_TRUE(channels("s_hw3").empty());
+  EXPECT_FALSE(pic("b6").visible());
+  at(5000);
+  EXPECT_FALSE(pic("b3").visible());
+  EXPECT_TRUE(pic("b5").visible()) << "item 1's reveal follows";
+}
+
+TEST_F(ItemPageEdges, Run4NarrationDuringAChainStopsIt) {
+  openPage(4);
+  at(1100);
+  press("a2");
+  at(1500);
+  press("yindao");
+  at(6000);
+  EXPECT_EQ(count("s_hw2"), 0);
+  EXPECT_FALSE(pic("b1").visible());
+}
+
+TEST_F(ItemPageEdges, Run4RestartDuringAChainLetsItGoOn) {
+  openPage(4);
+  at(1100);
+  press("a2");
+  at(1900);
+  press("fanhui");
+  at(3000);
+  EXPECT_TRUE(pic("b1").visible());
+  EXPECT_TRUE(pic("b6").visible());
+}
+
+TEST_F(ItemPageEdges, Run16QuickClicksSpeakBothWordsAtOnce) {
+  openPage(16);
+  at(1100);
+  press("a1");
+  at(1300);
+  press("a2");
+  EXPECT_EQ(channels("s_hw1").size(), 1u);
+  EXPECT_EQ(channels("s_hw2").size(), 1u);
+  EXPECT_EQ(channels("sond").size(), 2u) << "the current voice is not stopped";
+}
+
+TEST_F(ItemPageEdges, Run24SecondClickBeforeTheFirstSoundEndsRunsOneStepForItem2) {
+  openPage(24);
+  at(1100);
+  press("a1");
+  at(1300);
+  press("a2");
+  at(1700);   // the first item sound ends and cuts off the second
+  EXPECT_TRUE(channels("sond").empty());
+  EXPECT_EQ(pic("c1").currentFrame(), 1);
+  EXPECT_EQ(pic("c2").currentFrame(), 2);
+  at(3000);
+  EXPECT_EQ(startTimes("s_hw2"), std::vector<int64_t>{1700});
+  EXPECT_EQ(count("s_hw1"), 0);
+  EXPECT_EQ(pic("b1").currentFrame(), 2);
+  EXPECT_EQ(pic("b2").currentFrame(), 2);
+  EXPECT_EQ(pic("b3").currentFrame(), 1);
+}
+
+TEST_F(ItemPageEdges, Run24ClickDuringWord1SpeaksWord2OverItAndBothEndsActForItem2) {
+  openPage(24);
+  at(1100);
+  press("a1");
+  at(2000);   // word 1 plays since 1700
+  press("a2");
+  at(2600);   // item 2's sound ends: word 2 over the rest of word 1
+  EXPECT_EQ(channels("s_hw1").size(), 1u);
+  EXPECT_EQ(channels("s_hw2").size(), 1u);
+  at(2700);   // word 1 ends, for the item clicked last
+  EXPECT_EQ(pic("b1").currentFrame(), 2);
+  EXPECT_EQ(pic("b2").currentFrame(), 2);
+  EXPECT_EQ(pic("b3").currentFrame(), 1);
+}
+
+TEST_F(ItemPageEdges, Run24NarrationAfterAClickIsStoppedWhenTheItemSoundEnds) {
+  openPage(24);
+  at(1100);
+  press("a3");
+  at(1200);
+  press("yindao");
+  EXPECT_EQ(channels("s_r1").size(), 1u);
+  at(1700);
+  EXPECT_TRUE(channels("s_r1").empty());
+  EXPECT_EQ(narrationFrame(), 2);
+  EXPECT_EQ(count("s_hw1") + count("s_hw2"), 0) << "item 3 has no word";
+}
+
+// --- run 23's pictures --------------------------------------------------------------------------------
+
+TEST_F(ItemPageEdges, Run23PicturesAreTheirSymbolsInTheirOrder) {
+  openPage(23);
+  const char* symbols[] = {"md6", "md3", "md1", "md2", "md5", "md7", "md4"};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(pic("b" + std::to_string(i)).className(), symbols[i - 1]);
+}
+
+}  // namespace
+
+}  // namespace pelmora::test
