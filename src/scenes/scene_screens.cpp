@@ -30,8 +30,8 @@ void addScene(Registry& r, int run, const SceneRow& row) {
 }  // namespace
 
 void registerSceneScreens(Registry& r) {
-  for (const SceneRow& row : sceneMembers()) addScene(r, row.run, row);
-  const SceneRow& plain = sceneMembers().front();
+  for (const SceneRow& row : ownScenes()) addScene(r, row.run, row);
+  const SceneRow& plain = ownScenes().front();
   for (int run : plainSceneReuses()) addScene(r, run, plain);
 
   for (const ItemPageRow& row : itemPages())

@@ -6,7 +6,7 @@ namespace pelmora {
 
 namespace {
 
-constexpr std::array<SceneRow, 10> kMembers = {{
+constexpr std::array<SceneRow, 10> kOwnScenes = {{
     {1, SceneKind::Plain, ""},
     {2, SceneKind::LoopAfterIntro, "s_bj"},
     {5, SceneKind::Snowfall, ""},
@@ -25,7 +25,7 @@ constexpr std::array<int, 14> kPlainReuses = {3, 4, 7, 8, 9, 10, 11, 13, 16, 17,
 
 }  // namespace
 
-std::span<const SceneRow> sceneMembers() { return kMembers; }
+std::span<const SceneRow> ownScenes() { return kOwnScenes; }
 std::span<const int> plainSceneReuses() { return kPlainReuses; }
 
 // --- background loops ---------------------------------------------------------

@@ -1,6 +1,6 @@
 // The narrated scenes: the activity frame of a scene (intro after 1000 ms,
-// narration, back) and what each lesson's scene adds to it. The member
-// table by lesson run is in scenes.cpp.
+// narration, back) and what each lesson's scene adds to it, by lesson run
+// in the table of scenes.cpp.
 #pragma once
 
 #include <span>
@@ -29,7 +29,7 @@ struct SceneRow {
 };
 
 // The ten scenes with logic of their own.
-std::span<const SceneRow> sceneMembers();
+std::span<const SceneRow> ownScenes();
 // The scenes without logic of their own, which use the plain scene of run 1.
 std::span<const int> plainSceneReuses();
 

@@ -1,7 +1,7 @@
 // Every item page and spoken-word page, clicked item by item as a child
 // would, then restarted and left by back. What each click must show and
-// sound is written here from the pages' member tables.
-#include <sstream>
+// sound is written out here, apart from the pages' own table.
+#include <ostream>
 
 #include "scenes/scene_fixture.h"
 

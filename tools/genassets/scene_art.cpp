@@ -240,12 +240,15 @@ void twoState(ScreenBuilder& b, const std::string& name, const Pictures& rest, d
   b.symbol(name, {frame(rest, "", stop()), frame(halo(rest, radius), "", stop())});
 }
 
-void animation(ScreenBuilder& b, const std::string& name, const Pictures& rest, Motion motion, int frames) {
+void animation(ScreenBuilder& b, const std::string& name, const Pictures& rest, Motion motion, int frames,
+               const Pictures& base) {
   const std::string body = name + "_body";
   still(b, body, rest);
   std::vector<Frame> fs;
-  fs.push_back(frame(rest, "", stop()));
-  for (int f = 2; f <= frames; ++f) fs.push_back(frame({}));
+  Pictures atRest = base;
+  append(atRest, rest);
+  fs.push_back(frame(atRest, "", stop()));
+  for (int f = 2; f <= frames; ++f) fs.push_back(frame(base));
   // Entering the last frame puts the picture back at rest.
   fs.back().action = gotoAndStop(1);
   Placement p = place("", body, 0, 0);

@@ -51,8 +51,10 @@ Pictures halo(const Pictures& rest, double radius);
 
 enum class Motion { Bounce, Spin, Grow, Wiggle, Hop, Swim };
 // Frame 1 (held) at rest; from frame 2 the picture moves as `motion` says
-// for `frames` frames in all and then comes back to rest on frame 1.
-void animation(ScreenBuilder& b, const std::string& name, const Pictures& rest, Motion motion, int frames = 50);
+// for `frames` frames in all and then comes back to rest on frame 1. `base`
+// stands still beneath it on every frame.
+void animation(ScreenBuilder& b, const std::string& name, const Pictures& rest, Motion motion, int frames = 50,
+               const Pictures& base = {});
 
 // Music and short sounds.
 SoundDef tune(const std::string& name, int seed, int ms);

@@ -121,6 +121,11 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
   loopOf(b, "animal_bob", "animal", 40, {key(1, 0, 0), key(20, 0, -14, 1, -3), key(40, 0, 0)});
   const double step = 230;
   const double first = 960 - step * (look.count - 1) / 2.0;
+  if (look.animal == Animal::Fish) {
+    still(b, "pond", {ellipse(0, 0, step * look.count / 2.0 + 120, 110, rgb(0x4FC3F7)),
+                      ellipse(0, 0, step * look.count / 2.0 + 80, 80, rgb(0x81D4FA))});
+    b.put("pond", "pond", 960, 810);
+  }
   for (int i = 0; i < look.count; ++i)
     b.put("animal" + std::to_string(i + 1), "animal_bob", first + i * step, look.animal == Animal::Bird ? 640 : 800, 0.9);
 

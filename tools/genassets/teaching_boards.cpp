@@ -43,11 +43,8 @@ void decorations(ScreenBuilder& b, int from, int to) {
   for (int k = from; k <= to; ++k) b.put(nameOf("a", k), "deco", n == 1 ? 960 : 410 + (k - from) * gap, 200);
 }
 
-Pictures onStand(const Pictures& thing) {
-  Pictures p = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
-  append(p, thing);
-  return p;
-}
+// The round stand an item that animates itself stands on, so that it looks like something to press.
+const Pictures kStand = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
 
 Pictures shapeIcon(int k) {
   if (k == 1) return {ellipse(0, 0, 85, 85, palette::red)};
@@ -186,7 +183,7 @@ std::map<int, Page> pages() {
   m[20] = {"items animate, music loop", [](ScreenBuilder& b) {
              for (int k = 1; k <= 6; ++k) {
                const std::string sym = nameOf("jumper", k);
-               animation(b, sym, onStand(animal(kAnimals[k - 1])), Motion::Bounce, 40);
+               animation(b, sym, animal(kAnimals[k - 1]), Motion::Bounce, 40, kStand);
                b.put(nameOf("a", k), sym, 310 + (k - 1) * 260, 600, 0.85);
              }
              b.sound(tune("sond", 5, 5000));
@@ -194,9 +191,9 @@ std::map<int, Page> pages() {
 
   // A ball that spins, a star that grows, a chick that wiggles.
   m[22] = {"items animate themselves", [](ScreenBuilder& b) {
-             animation(b, "self1", onStand(ball(palette::blue)), Motion::Spin, 50);
-             animation(b, "self2", onStand(star5(palette::sun, 90)), Motion::Grow, 50);
-             animation(b, "self3", onStand(animal(Animal::Chick)), Motion::Wiggle, 50);
+             animation(b, "self1", ball(palette::blue), Motion::Spin, 50, kStand);
+             animation(b, "self2", star5(palette::sun, 90), Motion::Grow, 50, kStand);
+             animation(b, "self3", animal(Animal::Chick), Motion::Wiggle, 50, kStand);
              for (int k = 1; k <= 3; ++k) b.put(nameOf("a", k), nameOf("self", k), 560 + (k - 1) * 400, 560);
            }};
 
@@ -305,16 +302,17 @@ void snowyPage(ScreenBuilder& b) {
     double x, y, s;
   } below[] = {{"s_hill", 400, 720, 1}, {"s_hill", 1500, 730, 1.1}, {"s_ground", 0, 0, 1}, {"s_moon", 1500, 260, 1},
                {"s_pine", 200, 560, 1.1}, {"s_pine", 380, 600, 0.8}, {"s_pine", 1760, 580, 1}, {"s_house", 1450, 590, 1},
-               {"s_fence", 900, 700, 1}, {"s_fence", 1150, 760, 0.8}};
+               {"s_fence", 1000, 640, 1}, {"s_fence", 1190, 665, 0.8}};
   int k = 0;
   for (const auto& p : below) b.put(nameOf("s", ++k), p.symbol, p.x, p.y, p.s);
   // The pieces of a snowman to build.
-  still(b, "part1", {ellipse(0, 0, 110, 100, rgb(0xFAFDFF))});
-  still(b, "part2", {ellipse(0, 0, 80, 75, rgb(0xFAFDFF)), ellipse(0, -20, 8, 8, palette::ink), ellipse(0, 20, 8, 8, palette::ink)});
-  still(b, "part3", {ellipse(0, 0, 58, 55, rgb(0xFAFDFF)), ellipse(-18, -10, 7, 7, palette::ink), ellipse(18, -10, 7, 7, palette::ink)});
+  const Colour snow = rgb(0xFAFDFF), edge = rgb(0x90A4AE);
+  still(b, "part1", {disc(0, 0, 110, 100, snow, edge, 6)});
+  still(b, "part2", {disc(0, 0, 80, 75, snow, edge, 6), ellipse(0, -20, 8, 8, palette::ink), ellipse(0, 20, 8, 8, palette::ink)});
+  still(b, "part3", {disc(0, 0, 58, 55, snow, edge, 6), ellipse(-18, -10, 7, 7, palette::ink), ellipse(18, -10, 7, 7, palette::ink)});
   still(b, "part4", {rect(-45, -55, 90, 60, palette::ink, 6), rect(-65, 0, 130, 15, palette::ink, 6)});
   still(b, "part5", {polygon({{-10, -12}, {70, 0}, {-10, 12}}, palette::orange)});
-  const Vec2 at[] = {{520, 780}, {760, 780}, {960, 780}, {1140, 780}, {1300, 780}};
+  const Vec2 at[] = {{480, 790}, {720, 790}, {930, 790}, {1110, 790}, {1270, 790}};
   for (int i = 1; i <= 5; ++i) b.put(nameOf("a", i), nameOf("part", i), at[i - 1].x, at[i - 1].y);
   flakeSymbols(b);
 }
