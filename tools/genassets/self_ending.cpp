@@ -41,10 +41,11 @@ void addReturningClip(ScreenBuilder& b, const std::string& name, int frames, con
 
 void addWrongClip(ScreenBuilder& b) {
   if (!b.hasSymbol("wrong")) {
-    // A red cross that pops up, shakes its head and fades; its own step
-    // takes it away on its frame 82, whatever the animation around it does.
-    art::still(b, "wrong_cross", {disc(0, 0, 150, 150, palette::white, palette::red, 18),
-                                  line({{-70, -70}, {70, 70}}, palette::red, 34), line({{70, -70}, {-70, 70}}, palette::red, 34)});
+    // A small red cross badge that pops up beside the animation, shakes and
+    // fades; its own step takes it away on its frame 82, whatever the
+    // animation around it does.
+    art::still(b, "wrong_cross", {disc(0, 0, 60, 60, palette::white, palette::red, 10),
+                                  line({{-28, -28}, {28, 28}}, palette::red, 14), line({{28, -28}, {-28, 28}}, palette::red, 14)});
     std::vector<Frame> fs(kWrongStepFrame, Frame{});
     fs.back().action = call("wrong");
     Placement cross = place("", "wrong_cross", 0, 0);
@@ -55,7 +56,8 @@ void addWrongClip(ScreenBuilder& b) {
   }
   // On the top-level clip from its first frame; the placement ends where the
   // clip takes itself away, so the timeline never brings it back.
-  Placement& p = b.put("wrong", "wrong", kStageW / 2.0, kStageH / 2.0 - 60);
+  // Up and to the right of the middle, where a picture in the middle leaves room.
+  Placement& p = b.put("wrong", "wrong", kStageW / 2.0 + 340, kStageH / 2.0 - 260);
   p.from = 1;
   p.to = kWrongStepFrame;
 }
