@@ -145,7 +145,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
       Pictures bare = tree(false);
       Pictures full = halo(tree(true), 150);
       b.symbol("qj_tree", {frame(bare, "", stop()), frame(full, "", stop())});
-      b.put("mc", "qj_tree", 1150, 560, 1.3);
+      b.put("mc", "qj_tree", 1260, 540, 1.2);
       still(b, "qj_button", card(apple(), palette::green));
       b.put("a1", "qj_button", 600, 560);
       break;
