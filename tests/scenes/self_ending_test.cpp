@@ -198,3 +198,39 @@ TEST_F(FrameSteps, WrongPlacedDeeperStaysAndSaysSo) {
 }  // namespace
 
 }  // namespace pelmora::test
+
+namespace pelmora::test {
+
+namespace {
+
+// --- in the application's failure animations ---------------------------------------------------
+
+class FailureAnimations : public AppFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailureAnimations, HoldTheCrossFromTheirFirstFrameWhichEndsOnlyIfTheyLastTo82) {
+  rt->rootSlot().load(GetParam());
+  rt->advance(0);
+  Clip* root = rt->rootSlot().content();
+  ASSERT_NE(root, nullptr);
+  auto* wrong = dynamic_cast<Clip*>(root->find("wrong"));
+  ASSERT_NE(wrong, nullptr);
+  EXPECT_EQ(wrong->className(), "wrong");
+  EXPECT_EQ(wrong->currentFrame(), 1);
+  const package::Symbol* symbol = rt->rootSlot().shown()->assets().file.symbol("wrong");
+  ASSERT_NE(symbol, nullptr);
+  ASSERT_EQ(symbol->frames.size(), 82u);
+  EXPECT_EQ(symbol->frames.back().action.call, "wrong");
+
+  // The judge takes the animation away when it stands on its last frame.
+  for (int tick = 0; tick < 1000 && root->currentFrame() != root->totalFrames(); ++tick) rt->advance(rt->frameMs());
+  ASSERT_EQ(root->currentFrame(), root->totalFrames());
+  const bool longEnough = root->totalFrames() >= 82;
+  EXPECT_EQ(root->find("wrong") == nullptr, longEnough);
+  EXPECT_TRUE(log().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FailureAnimations, ::testing::Values("Fenlo/cuo1", "Fenlo/cuo2"));
+
+}  // namespace
+
+}  // namespace pelmora::test
