@@ -400,12 +400,16 @@ void Runtime::registerFrameStep(std::string name, std::function<void(Clip&)> ste
 
 void Runtime::runFrameStep(Clip& clip, const std::string& name) {
   const Scope& scope = clip.context().scope;
-  if (scope && scope->screen && scope->screen->logic() && scope->screen->logic()->frameStep(name, clip)) return;
-  if (auto it = frameSteps_.find(name); it != frameSteps_.end()) {
-    it->second(clip);
-    return;
-  }
-  log_.write((scope ? scope->name : std::string("?")) + ": no frame step '" + name + "' for " + clip.className());
+  // A step is a handler of its own: what it lacks ends it, not whatever
+  // moved the timeline (the making of a screen, a frame, another handler).
+  guard(scope ? scope : system_, [&] {
+    if (scope && scope->screen && scope->screen->logic() && scope->screen->logic()->frameStep(name, clip)) return;
+    if (auto it = frameSteps_.find(name); it != frameSteps_.end()) {
+      it->second(clip);
+      return;
+    }
+    log_.write((scope ? scope->name : std::string("?")) + ": no frame step '" + name + "' for " + clip.className());
+  });
 }
 
 // --- counters ------------------------------------------------------------------
