@@ -144,6 +144,8 @@ void Runtime::send(const std::string& event) {
 namespace {
 DisplayObject* pick(DisplayObject& o, const Matrix& toStage, Point p) {
   if (!o.visible() || !o.pointerEnabled()) return nullptr;
+  // Squashed flat it covers no area; its inverse would send every point to its origin.
+  if (std::fabs(toStage.a * toStage.d - toStage.b * toStage.c) < 1e-12) return nullptr;
   if (auto* c = dynamic_cast<Container*>(&o)) {
     const auto& kids = c->children();
     for (size_t i = kids.size(); i-- > 0;) {
@@ -232,16 +234,17 @@ void Runtime::release(Point p) {
     for (DisplayObject* o = target; o && !common; o = o->parent())
       if (o->isAncestorOf(*pressed)) common = o;
     if (common) {
-      dispatch(PointerKind::Click, chainOf(common), target, p);
-      ObjectRef last = lastClick_.lock();
-      if (last.get() == common && now_ - lastClickAt_ <= kDoubleClickMs) {
+      // The double click belongs to the object that enables it, whichever of its parts the clicks land on.
+      DisplayObject* dbl = nullptr;
+      for (DisplayObject* o = common; o && !dbl; o = o->parent())
+        if (o->doubleClickEnabled()) dbl = o;
+      ObjectRef dblRef = dbl ? dbl->shared_from_this() : nullptr;
+      dispatch(PointerKind::Click, chainOf(common), common, p);
+      if (dbl && lastClick_.lock().get() == dbl && now_ - lastClickAt_ <= kDoubleClickMs) {
         lastClick_.reset();
-        DisplayObject* dbl = nullptr;
-        for (DisplayObject* o = common; o && !dbl; o = o->parent())
-          if (o->doubleClickEnabled()) dbl = o;
-        if (dbl && dbl->stage() == stage_.get()) dispatch(PointerKind::DoubleClick, chainOf(dbl), target, p);
+        if (dbl->stage() == stage_.get()) dispatch(PointerKind::DoubleClick, chainOf(dbl), dbl, p);
       } else {
-        lastClick_ = common->shared_from_this();
+        lastClick_ = dblRef;
         lastClickAt_ = now_;
       }
     }
