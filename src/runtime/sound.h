@@ -17,7 +17,7 @@ class Sound {
 
   // Starts the sound from `fromMs` on a new channel owned by the screen that made it.
   ChannelRef play(int fromMs = 0) const;
-  const std::string& name() const { return def_->name; }
+  const std::string& name() const { return def_ ? def_->name : none_; }
   int length() const { return def_ ? def_->lengthMs : 0; }
   explicit operator bool() const { return def_ != nullptr; }
 
@@ -26,6 +26,7 @@ class Sound {
   Scope scope_;
   std::shared_ptr<const Assets> assets_;
   const package::SoundDef* def_ = nullptr;
+  static inline const std::string none_;
 };
 
 // Stops a channel if there is one: "stop the current voice".
