@@ -288,6 +288,13 @@ void Runtime::requestLoad(LoaderSlot& slot, uint64_t ticket) {
   pending_.push_back({weak, &slot, ticket, *path});
 }
 
+size_t Runtime::pendingLoads() const {
+  return static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(), [](const Pending& p) {
+    SlotRef slot = p.slot.lock();
+    return slot && slot->ticket_ == p.ticket && alive(slot->owner());
+  }));
+}
+
 bool Runtime::deliverLoads() {
   if (holdLoads_ || pending_.empty()) return false;
   std::vector<Pending> batch;

@@ -15,7 +15,8 @@ class Sound {
   Sound(Runtime& runtime, Scope scope, std::shared_ptr<const Assets> assets, const package::SoundDef* def)
       : runtime_(&runtime), scope_(std::move(scope)), assets_(std::move(assets)), def_(def) {}
 
-  // Starts the sound from `fromMs` on a new channel owned by the screen that made it.
+  // Starts the sound from `fromMs` on a new channel owned by the screen that made it;
+  // a silent channel when the sound is empty or its screen is gone.
   ChannelRef play(int fromMs = 0) const;
   const std::string& name() const { return def_ ? def_->name : none_; }
   int length() const { return def_ ? def_->lengthMs : 0; }

@@ -99,12 +99,26 @@ TEST_F(ChannelTest, TheSpeakersAreToldOfEveryStartAndStop) {
   EXPECT_EQ(sink.stops, (std::vector<uint64_t>{b->id(), a->id()}));
 }
 
-TEST(SoundTest, AnEmptySoundPlaysNothing) {
+TEST_F(ChannelTest, AnEmptySoundOrOneOfAGoneScreenPlaysASilentChannel) {
   Sound none;
   EXPECT_FALSE(none);
-  EXPECT_EQ(none.play(), nullptr);
   EXPECT_EQ(none.length(), 0);
   EXPECT_EQ(none.name(), "");
+  Sound voice = sound("voice");
+  rt->rootSlot().unload();
+  int completions = 0;
+  for (const Sound& s : {none, voice}) {
+    ChannelRef c = s.play(100);
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->playing());
+    EXPECT_EQ(c->position(), 0);
+    c->onComplete([&] { ++completions; });
+    c->stop();
+  }
+  rt->advance(5000);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(rt->counters().channels, 0u);
+  EXPECT_TRUE(sink.starts.empty());
 }
 
 }  // namespace
