@@ -211,13 +211,16 @@ void Runtime::release(Point p) {
   pointer_ = p;
   pointerDown_ = false;
   dragTo(p);
+  // Taken before anyone hears the release: a listener that stops the drag
+  // must not keep the dragged object from hearing it too.
+  ObjectRef dragged = drag_.lock();
   DisplayObject* target = hitTarget(p);
   std::vector<ObjectRef> chain = chainOf(target);
   dispatch(PointerKind::Release, chain, target, p);
 
   // A drag never stays stuck: the dragged object hears the release wherever
   // it happens, over another picture or outside the window.
-  if (ObjectRef d = drag_.lock(); d && d->stage() == stage_.get()) {
+  if (ObjectRef d = dragged; d && d->stage() == stage_.get()) {
     std::vector<ObjectRef> extra;
     for (const auto& o : chainOf(d.get())) {
       if (std::any_of(chain.begin(), chain.end(), [&](const ObjectRef& c) { return c == o; })) break;

@@ -297,5 +297,67 @@ TEST_F(ClipTimelineTest, AStepThatMissesAnAssetEndsThereWithALogLineEvenWhileThe
   EXPECT_EQ(logged("missing frame label 'absent'"), 2u);   // once more when frame 1 comes round again
 }
 
+// A picture whose frame 2 holds an animation that, on its last frame,
+// sends the picture back to frame 1: the step takes away the very clip that runs it.
+class SelfEndingTest : public ClipTimelineTest {
+ protected:
+  void SetUp() override {
+    package::Symbol anim = shape("anim", 10, 10, 4);
+    anim.frames[3].action = act(ActionKind::Call, 0, "", "rest");
+    package::Symbol pic = shape("pic", 50, 50, 2);
+    pic.frames[0].action = act(ActionKind::Stop);
+    pic.placements = {onFrames("inner", "anim", 2, 2)};
+    app.write("s", screenWith({anim, pic}, {placed("c1", "pic", 100, 100)}));
+    rt = app.scriptedRuntime();
+    rt->registerFrameStep("rest", [](Clip& c) {
+      if (auto* holder = dynamic_cast<Clip*>(c.parent())) holder->gotoAndStop(1);
+    });
+    rt->boot("s");
+  }
+};
+
+TEST_F(SelfEndingTest, TheAnimationPlaysWhileItsPictureStandsStillAndThenSendsItToRest) {
+  Clip& c1 = logic("s").need("c1");
+  c1.gotoAndStop(2);
+  ASSERT_NE(c1.find("inner"), nullptr);
+  rt->advance(2 * rt->frameMs());
+  EXPECT_EQ(c1.currentFrame(), 2);
+  c1.gotoAndStop(2);   // again, while it plays: it plays on where it is
+  EXPECT_EQ(c1.findAs<Clip>("inner")->currentFrame(), 3);
+  rt->advance(rt->frameMs());
+  EXPECT_EQ(c1.currentFrame(), 1);
+  EXPECT_EQ(c1.find("inner"), nullptr);
+}
+
+TEST_F(SelfEndingTest, AStepThatTakesAwayItsOwnClipWhenCodeMovesItIsSafe) {
+  Clip& c1 = logic("s").need("c1");
+  c1.gotoAndStop(2);
+  // Only the picture holds the animation; the step drops it while it runs.
+  c1.findAs<Clip>("inner")->gotoAndStop(4);
+  EXPECT_EQ(c1.currentFrame(), 1);
+  EXPECT_EQ(c1.find("inner"), nullptr);
+}
+
+TEST_F(ClipTimelineTest, AClipThatTakesItselfOffItsScreenStaysOffWhileTheScreenPlaysOn) {
+  package::Symbol wrong = shape("wrong", 10, 10, 3);
+  wrong.frames[2].action = act(ActionKind::Call, 0, "", "off");
+  package::ScreenFile sf = screenWith({wrong}, {placed("w", "wrong", 0, 0)});
+  sf.root.frames.resize(8);
+  sf.root.frames[7].action = act(ActionKind::Stop);
+  app.write("cuo1", sf);
+  rt = app.scriptedRuntime();
+  rt->registerFrameStep("off", [](Clip& c) {
+    c.stop();
+    if (c.parent()) c.parent()->removeChild(c);
+  });
+  rt->boot("cuo1");
+  Clip& root = screen("cuo1")->root();
+  rt->advance(2 * rt->frameMs());
+  EXPECT_EQ(root.find("w"), nullptr);
+  rt->advance(10 * rt->frameMs());
+  EXPECT_EQ(root.currentFrame(), 8);
+  EXPECT_EQ(root.find("w"), nullptr);
+}
+
 }  // namespace
 }  // namespace pelmora::test

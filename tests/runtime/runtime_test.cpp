@@ -277,6 +277,17 @@ TEST_F(DragTest, TheDraggedObjectHearsTheReleaseWhereverItHappens) {
   }
 }
 
+TEST_F(DragTest, TheDraggedObjectHearsTheReleaseEvenWhenAnEarlierListenerStoppedTheDrag) {
+  rt->stage().on(PointerKind::Release, lambda<const PointerEvent&>(l->scope(), [&](const PointerEvent&) {
+    seen.push_back("stage stops the drag");
+    rt->stopDrag();
+  }));
+  rt->press({200, 200});
+  rt->move({800, 200});
+  rt->release({800, 200});
+  EXPECT_EQ(seen, (Seen{"stage stops the drag", "over released at 800,200"}));
+}
+
 TEST_F(DragTest, StoppingADragLeavesTheObjectWhereItIs) {
   rt->press({200, 200});
   rt->move({300, 300});
