@@ -51,6 +51,16 @@ TEST_F(BitmapTest, TheEraseBlendLeavesNoOpacityAlongTheStroke) {
   EXPECT_EQ(rgbOf(bitmap.pixel(100, 60)), 0x0000ffu);
 }
 
+TEST(BitmapSizeTest, ABitmapTooLargeToMakeIsEmptyRatherThanACrash) {
+  Bitmap huge(100000, 100000);
+  Ink ink;
+  ink.lineStyle(10, 0xff0000);
+  ink.lineTo({50, 50});
+  huge.stamp(ink, Blend::Normal);
+  EXPECT_EQ(huge.pixel(10, 10), 0u);
+  EXPECT_EQ(huge.opacityAt(0, 0), 0.0);
+}
+
 TEST_F(BitmapTest, AViewShowsTheBitmapAndNeverCatchesThePointer) {
   BitmapView view(std::make_shared<Bitmap>(30, 20));
   EXPECT_EQ(view.ownBounds(), (Rect{0, 0, 30, 20, false}));

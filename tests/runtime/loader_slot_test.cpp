@@ -88,6 +88,21 @@ TEST_F(LoaderSlotTest, ALoadAskedForInAHandlerIsStillReadingWhenTheCallReturns) 
   EXPECT_EQ(trace, (Trace{"root clicked", "reading", "start a"}));
 }
 
+TEST_F(LoaderSlotTest, ALoadedScreenTakesThePointerOnlyWhereItShowsAPicture) {
+  app.onStart("a", [this](TestLogic& l) {
+    l.need("b").on(PointerKind::Click, lambda<const PointerEvent&>(l.scope(), [this](const PointerEvent&) {
+      trace.push_back("a clicked");
+    }));
+  });
+  bootRoot();
+  slot->load("a");
+  rt->advance(0);
+  clickAt({100, 100});   // the opener's button, where the loaded screen shows nothing
+  clickAt({500, 500});
+  clickAt({300, 300});   // neither
+  EXPECT_EQ(trace, (Trace{"root clicked", "a clicked"}));
+}
+
 TEST_F(LoaderSlotTest, AHeldLoadWaitsUntilReleased) {
   bootRoot();
   rt->holdLoads(true);

@@ -76,6 +76,16 @@ TEST_F(RendererTest, AGlowColoursJustOutsideTheOutlineAndNothingFarAway) {
   EXPECT_EQ(renderer.pixel(148, 90), 0xffffffffu);
 }
 
+TEST_F(RendererTest, AGlowOfAnySizeIsDrawnWithinBounds) {
+  Glow wide;
+  wide.blurX = wide.blurY = 1e7;
+  wide.quality = 1 << 30;
+  l->need("glowing").setFilters({wide});
+  renderer.render(rt->stage(), true);
+  EXPECT_EQ(renderer.pixel(160, 90), 0xff000000u);
+  EXPECT_EQ(renderer.pixel(40, 40), 0xffff0000u);
+}
+
 TEST_F(RendererTest, DrawsAgainOnlyWhenSomethingChanged) {
   renderer.render(rt->stage(), true);
   EXPECT_FALSE(renderer.render(rt->stage()));
