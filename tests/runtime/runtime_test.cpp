@@ -317,6 +317,69 @@ TEST_F(TurnTest, AtOneMomentASoundEndComesBeforeATimerAndATimerBeforeAFrame) {
   EXPECT_EQ(rt->frameCount(), 3u);
 }
 
+enum class Dispatch { Timer, Frame, StagePress, StageEvent, SoundEnd };
+
+// Registers `fn` as a handler of one kind of dispatch, under the scope of `l`.
+void arm(Dispatch kind, TestLogic& l, std::function<void()> fn) {
+  Runtime& rt = l.rt();
+  switch (kind) {
+    case Dispatch::Timer: l.setTimeout(100, fn); break;
+    case Dispatch::Frame: rt.ticker().add(l.root(), lambda<>(l.scope(), fn)); break;
+    case Dispatch::StagePress:
+      rt.stage().on(PointerKind::Press, lambda<const PointerEvent&>(l.scope(), [fn](const PointerEvent&) { fn(); }));
+      break;
+    case Dispatch::StageEvent: rt.bus().listen("evt", lambda<>(l.scope(), fn)); break;
+    case Dispatch::SoundEnd: l.sound("s").play()->onComplete(fn); break;
+  }
+}
+
+std::string dispatchName(Dispatch kind) {
+  const char* names[] = {"Timer", "Frame", "StagePress", "StageEvent", "SoundEnd"};
+  return names[static_cast<int>(kind)];
+}
+
+void trigger(Dispatch kind, Runtime& rt) {
+  if (kind == Dispatch::StagePress) rt.press({1, 1});
+  if (kind == Dispatch::StageEvent) rt.send("evt");
+  rt.advance(kind == Dispatch::Frame ? rt.frameMs() : 100);
+}
+
+class SnapshotTest : public TurnTest, public ::testing::WithParamInterface<Dispatch> {};
+
+TEST_P(SnapshotTest, AScreenUnloadedMidDispatchIsNotReachedAndItsNeighbourIs) {
+  // "x" and "y" sit in two slots of "root"; x's handler unloads y, whose
+  // handler of the same dispatch comes next; root's comes after both.
+  for (const char* p : {"root", "x", "y"}) app.write(p, screenWith({}, {}, {beep("s", 100)}));
+  SlotRef forX, forY;
+  std::vector<std::string> heard;
+  app.onStart("root", [&](TestLogic& l) {
+    forX = l.makeSlot();
+    forY = l.makeSlot();
+    l.root().addChild(forX);
+    l.root().addChild(forY);
+    forX->load("x");
+  });
+  app.onStart("x", [&](TestLogic& l) {
+    arm(GetParam(), l, [&] {
+      if (!forY->shown()) return;
+      heard.push_back("x");
+      forY->unload();
+    });
+    forY->load("y");
+  });
+  app.onStart("y", [&](TestLogic& l) { arm(GetParam(), l, [&] { heard.push_back("y"); }); });
+  boot("root");
+  arm(GetParam(), logic("root"), [&] { heard.push_back("root"); });
+  trigger(GetParam(), *rt);
+  EXPECT_EQ(heard, (std::vector<std::string>{"x", "root"}));
+  EXPECT_EQ(screen("y"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispatches, SnapshotTest,
+                         ::testing::Values(Dispatch::Timer, Dispatch::Frame, Dispatch::StagePress, Dispatch::StageEvent,
+                                           Dispatch::SoundEnd),
+                         [](const auto& info) { return dispatchName(info.param); });
+
 TEST(RandomTest, TheSourceIsInjectableAndTheDefaultIsSeeded) {
   TempApp app;
   auto a = app.runtime(nullptr, 7);
