@@ -85,6 +85,8 @@ TEST_F(LoaderSlotTest, ALoadAskedForInAHandlerIsStillReadingWhenTheCallReturns) 
     trace.push_back(slot->state() == LoaderSlot::State::Reading ? "reading" : "not reading");
   }));
   clickAt({100, 100});
+  EXPECT_EQ(trace, (Trace{"root clicked", "reading"}));
+  rt->advance(0);
   EXPECT_EQ(trace, (Trace{"root clicked", "reading", "start a"}));
 }
 
