@@ -400,5 +400,21 @@ TEST_F(LoaderSlotTest, AskingForWhatTheFileLacksEndsTheHandlerWithALogLineNaming
   }
 }
 
+TEST_F(LoaderSlotTest, AStartThatAsksForWhatTheFileLacksEndsThereAndTheScreenStillShows) {
+  app.onStart("a", [this](TestLogic& l) {
+    trace.push_back("start a");
+    l.need("absent");
+    trace.push_back("never");
+  });
+  bootRoot();
+  TestLogic& root = logic("root");
+  slot->onComplete(lambda<>(root.scope(), [this] { trace.push_back("complete"); }));
+  slot->load("a");
+  rt->advance(0);
+  EXPECT_EQ(trace, (Trace{"start a", "complete"}));
+  EXPECT_EQ(logged("a: missing instance 'absent'"), 1u);
+  EXPECT_EQ(slot->state(), LoaderSlot::State::Showing);
+}
+
 }  // namespace
 }  // namespace pelmora::test

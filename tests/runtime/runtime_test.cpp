@@ -104,6 +104,12 @@ TEST_F(PointerTest, TheStageHearsEveryPressReleaseAndMoveWhereverTheyLand) {
   EXPECT_EQ(seen, all);
 }
 
+TEST_F(PointerTest, AnObjectHearsOnlyTheMovesOverIt) {
+  record(at("lone"), PointerKind::Move);
+  for (Point p : {Point{800, 200}, Point{840, 240}, Point{1000, 200}, Point{200, 200}}) rt->move(p);
+  EXPECT_EQ(seen, (Seen{"lone move", "lone move"}));
+}
+
 TEST_F(PointerTest, ThePressGoesToTheTopmostPictureUnderThePointer) {
   struct Case {
     const char* what;
