@@ -232,6 +232,9 @@ TEST_F(LoaderSlotTest, AHandlerMayUnloadItsOwnScreenAndReturnSafely) {
       handler.push_back(l.trace.back());
       handler.push_back(l.screen().alive() ? "alive" : "dead");
       handler.push_back(l.sound("long").play()->playing() ? "sounding" : "silent");
+      size_t listening = slot->completeListeners();
+      slot->onComplete(lambda<>(l.scope(), [this] { trace.push_back("busy heard a load"); }));
+      handler.push_back(slot->completeListeners() == listening ? "not listening" : "listening");
       startEverything(l, trace, "a");
       l.need("b").setX(1);
       l.rt().send("xiezai");
@@ -241,14 +244,16 @@ TEST_F(LoaderSlotTest, AHandlerMayUnloadItsOwnScreenAndReturnSafely) {
   slot->load("busy");
   rt->advance(0);
   clickAt({500, 500});
-  EXPECT_EQ(handler, (Trace{"still here", "dead", "silent"}));
+  EXPECT_EQ(handler, (Trace{"still here", "dead", "silent", "not listening"}));
   EXPECT_EQ(screen("busy"), nullptr);
   EXPECT_EQ(rt->counters(), baseline);
   trace.clear();
   rt->advance(20000);
   clickAt({700, 700});
   rt->send("xiezai");
-  EXPECT_TRUE(trace.empty()) << "nothing of it runs again: " << trace.front();
+  slot->load("b");
+  rt->advance(0);
+  EXPECT_EQ(trace, Trace{"start b"}) << "nothing of it runs again";
   EXPECT_EQ(screen("a"), nullptr);
 }
 
