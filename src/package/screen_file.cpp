@@ -215,6 +215,14 @@ struct Reader {
     return p;
   }
 
+  // A goto's target label; an empty one would read as "no label" and send the timeline to frame 0.
+  std::string label(const json& v) {
+    std::string l = string(v, "label", 64);
+    Scope s(*this, "label");
+    if (l.empty()) fail("empty label");
+    return l;
+  }
+
   FrameAction action(const json& v) {
     FrameAction a;
     if (v.is_string()) {
@@ -228,12 +236,12 @@ struct Reader {
     if (const json* g = optional(v, "gotoAndStop")) {
       a.kind = ActionKind::GotoAndStop;
       Scope s(*this, "gotoAndStop");
-      if (g->is_string()) a.label = string(*g, "label", 64);
+      if (g->is_string()) a.label = label(*g);
       else a.frame = integer(*g, "frame", 1, kMaxFrames);
     } else if (const json* gp = optional(v, "gotoAndPlay")) {
       a.kind = ActionKind::GotoAndPlay;
       Scope s(*this, "gotoAndPlay");
-      if (gp->is_string()) a.label = string(*gp, "label", 64);
+      if (gp->is_string()) a.label = label(*gp);
       else a.frame = integer(*gp, "frame", 1, kMaxFrames);
     } else if (const json* c = optional(v, "call")) {
       a.kind = ActionKind::Call;
@@ -375,14 +383,15 @@ struct Reader {
   void checkReferences(const ScreenFile& sf) {
     std::map<std::string, int64_t, std::less<>> expanded;  // instances one instance of a symbol makes
     std::set<std::string, std::less<>> visiting;
+    auto called = [](const Symbol& s) { return s.name.empty() ? std::string("the top-level clip") : "'" + s.name + "'"; };
     std::function<int64_t(const Symbol&, int)> count = [&](const Symbol& s, int depth) -> int64_t {
-      if (depth > kMaxNestingDepth) fail("symbols nest too deep at '" + s.name + "'");
+      if (depth > kMaxNestingDepth) fail("symbols nest too deep at " + called(s));
       if (auto it = expanded.find(s.name); it != expanded.end() && !s.name.empty()) return it->second;
       if (!visiting.insert(s.name).second) fail("symbol '" + s.name + "' contains itself");
       int64_t total = 1;
       for (const auto& p : s.placements) {
         const Symbol* child = sf.symbol(p.symbol);
-        if (!child) fail("'" + s.name + "' places unknown symbol '" + p.symbol + "'");
+        if (!child) fail(called(s) + " places unknown symbol '" + p.symbol + "'");
         total += count(*child, depth + 1);
         if (total > kMaxInstances) fail("the screen expands to too many instances");
       }

@@ -35,6 +35,7 @@ uint32_t Bitmap::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
+  if (!data) return 0;   // too large for cairo to make: nothing was ever painted
   int stride = cairo_image_surface_get_stride(surface_);
   return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
 }

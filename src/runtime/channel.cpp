@@ -4,6 +4,12 @@
 
 namespace pelmora {
 
+std::shared_ptr<Channel> Channel::silent(std::string symbol) {
+  auto c = std::make_shared<Channel>();
+  c->symbol_ = std::move(symbol);
+  return c;
+}
+
 int Channel::position() const {
   if (!mixer_) return finalPosition_;
   return static_cast<int>(std::min<int64_t>(from_ + (mixer_->now() - startedAt_), length_));

@@ -27,6 +27,10 @@ class AudioSink {
 
 class Channel {
  public:
+  // A channel that never sounds: what playing gives where nothing may play,
+  // so that a caller can stop it or chain on it like any other.
+  static std::shared_ptr<Channel> silent(std::string symbol);
+
   uint64_t id() const { return id_; }
   const std::string& symbol() const { return symbol_; }
   const std::string& ownerName() const { return scope_ ? scope_->name : empty_; }

@@ -47,7 +47,7 @@ Pose poseAt(const package::Placement& p, int frame) {
 }  // namespace
 
 Clip::Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol)
-    : ctx_(std::move(ctx)), symbol_(&symbol), placed_(symbol.placements.size()) {}
+    : ctx_(std::move(ctx)), symbol_(&symbol), placed_(symbol.placements.size()), active_(symbol.placements.size()) {}
 
 std::shared_ptr<Clip> Clip::create(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol) {
   std::shared_ptr<Clip> clip(new Clip(std::move(ctx), symbol));
@@ -115,9 +115,13 @@ void Clip::syncPlacements() {
     const auto& p = pls[i];
     int to = p.to == 0 ? totalFrames() : p.to;
     bool inRange = frame_ >= p.from && frame_ <= to;
+    bool wasInRange = active_[i];
+    active_[i] = inRange;
     ObjectRef child = placed_[i].lock();
     bool ours = child && child->parent() == this;
-    if (inRange && !child) {
+    // Only entering a range places an instance: one that code has taken away
+    // stays away until the timeline leaves its frames and comes back.
+    if (inRange && !wasInRange) {
       const package::Symbol* sym = ctx_->assets ? ctx_->assets->file.symbol(p.symbol) : nullptr;
       if (!sym) continue;   // the reader has checked this; a clip made from a bare symbol may lack it
       auto made = Clip::create(ctx_, *sym);
@@ -132,7 +136,7 @@ void Clip::syncPlacements() {
       }
       insertAt(made, at);
       placed_[i] = made;
-    } else if (!inRange && child) {
+    } else if (!inRange && wasInRange) {
       if (ours) removeChild(*child);
       placed_[i].reset();
     } else if (inRange && ours && !p.keys.empty()) {

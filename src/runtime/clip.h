@@ -57,6 +57,7 @@ class Clip : public Container {
   int frame_ = 1;
   bool playing_ = true;
   std::vector<std::weak_ptr<DisplayObject>> placed_;   // by placement index
+  std::vector<bool> active_;                           // whether the last frame entered lay in its range
 };
 
 using ClipRef = std::shared_ptr<Clip>;

@@ -89,7 +89,8 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const { return bou
 bool DisplayObject::hitTestPoint(Point stagePoint) const { return bounds().contains(stagePoint); }
 
 void DisplayObject::on(PointerKind kind, PointerHandler handler) {
-  if (has(kind, handler.key)) return;
+  // One made by a scope that is already unloaded would outlive it.
+  if (!alive(handler.scope) || has(kind, handler.key)) return;
   listeners_.push_back(std::make_shared<Listener>(Listener{kind, std::move(handler)}));
 }
 

@@ -5,6 +5,8 @@
 namespace pelmora {
 
 void EventBus::listen(const std::string& event, Callback<> handler) {
+  // One made by a scope that is already unloaded would outlive it.
+  if (!alive(handler.scope)) return;
   for (const auto& e : entries_)
     if (e->event == event && e->handler.key == handler.key) return;
   entries_.push_back(std::make_shared<Entry>(Entry{event, std::move(handler)}));

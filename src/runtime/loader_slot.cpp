@@ -37,6 +37,7 @@ void LoaderSlot::discardShown() {
 Clip* LoaderSlot::content() const { return screen_ ? &screen_->root() : nullptr; }
 
 void LoaderSlot::onComplete(Callback<> handler) {
+  if (!alive(handler.scope)) return;
   for (const auto& e : complete_)
     if (e->handler.key == handler.key) return;
   complete_.push_back(std::make_shared<CompleteEntry>(CompleteEntry{std::move(handler)}));

@@ -15,6 +15,9 @@ namespace pelmora {
 
 namespace {
 
+constexpr double kMaxGlowBlur = 255;
+constexpr int kMaxGlowQuality = 15;
+
 void setColour(cairo_t* cr, const package::Colour& c) {
   cairo_set_source_rgba(cr, ((c.rgb >> 16) & 0xff) / 255.0, ((c.rgb >> 8) & 0xff) / 255.0, (c.rgb & 0xff) / 255.0,
                         c.alpha);
@@ -230,7 +233,11 @@ void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
   // The object is drawn into a device-space layer; its blurred alpha,
   // coloured and strengthened, goes beneath it (outer) or inside it (inner).
   const Glow& g = o.filters().front();
-  int pad = static_cast<int>(std::ceil(std::max(g.blurX, g.blurY))) + 2;
+  // Blur and quality are held to what a glow can usefully be, so that no
+  // value can ask for a layer or a number of passes beyond any bound.
+  const double blurX = std::clamp(g.blurX, 0.0, kMaxGlowBlur), blurY = std::clamp(g.blurY, 0.0, kMaxGlowBlur);
+  const int passes = std::clamp(g.quality, 1, kMaxGlowQuality);
+  int pad = static_cast<int>(std::ceil(std::max(blurX, blurY))) + 2;
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
   int w = width_ + 2 * pad, h = height_ + 2 * pad;
@@ -248,7 +255,7 @@ void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = data[y * stride + x * 4 + 3] / 255.0f;
   std::vector<float> orig = a;
-  blurAlpha(a, w, h, static_cast<int>(g.blurX / 2), static_cast<int>(g.blurY / 2), std::max(g.quality, 1));
+  blurAlpha(a, w, h, static_cast<int>(blurX / 2), static_cast<int>(blurY / 2), passes);
 
   cairo_surface_t* glow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   unsigned char* gd = cairo_image_surface_get_data(glow);

@@ -144,6 +144,8 @@ void Runtime::send(const std::string& event) {
 namespace {
 DisplayObject* pick(DisplayObject& o, const Matrix& toStage, Point p) {
   if (!o.visible() || !o.pointerEnabled()) return nullptr;
+  // Squashed flat it covers no area; its inverse would send every point to its origin.
+  if (std::fabs(toStage.a * toStage.d - toStage.b * toStage.c) < 1e-12) return nullptr;
   if (auto* c = dynamic_cast<Container*>(&o)) {
     const auto& kids = c->children();
     for (size_t i = kids.size(); i-- > 0;) {
@@ -209,13 +211,16 @@ void Runtime::release(Point p) {
   pointer_ = p;
   pointerDown_ = false;
   dragTo(p);
+  // Taken before anyone hears the release: a listener that stops the drag
+  // must not keep the dragged object from hearing it too.
+  ObjectRef dragged = drag_.lock();
   DisplayObject* target = hitTarget(p);
   std::vector<ObjectRef> chain = chainOf(target);
   dispatch(PointerKind::Release, chain, target, p);
 
   // A drag never stays stuck: the dragged object hears the release wherever
   // it happens, over another picture or outside the window.
-  if (ObjectRef d = drag_.lock(); d && d->stage() == stage_.get()) {
+  if (ObjectRef d = dragged; d && d->stage() == stage_.get()) {
     std::vector<ObjectRef> extra;
     for (const auto& o : chainOf(d.get())) {
       if (std::any_of(chain.begin(), chain.end(), [&](const ObjectRef& c) { return c == o; })) break;
@@ -232,16 +237,17 @@ void Runtime::release(Point p) {
     for (DisplayObject* o = target; o && !common; o = o->parent())
       if (o->isAncestorOf(*pressed)) common = o;
     if (common) {
-      dispatch(PointerKind::Click, chainOf(common), target, p);
-      ObjectRef last = lastClick_.lock();
-      if (last.get() == common && now_ - lastClickAt_ <= kDoubleClickMs) {
+      // The double click belongs to the object that enables it, whichever of its parts the clicks land on.
+      DisplayObject* dbl = nullptr;
+      for (DisplayObject* o = common; o && !dbl; o = o->parent())
+        if (o->doubleClickEnabled()) dbl = o;
+      ObjectRef dblRef = dbl ? dbl->shared_from_this() : nullptr;
+      dispatch(PointerKind::Click, chainOf(common), common, p);
+      if (dbl && lastClick_.lock().get() == dbl && now_ - lastClickAt_ <= kDoubleClickMs) {
         lastClick_.reset();
-        DisplayObject* dbl = nullptr;
-        for (DisplayObject* o = common; o && !dbl; o = o->parent())
-          if (o->doubleClickEnabled()) dbl = o;
-        if (dbl && dbl->stage() == stage_.get()) dispatch(PointerKind::DoubleClick, chainOf(dbl), target, p);
+        if (dbl->stage() == stage_.get()) dispatch(PointerKind::DoubleClick, chainOf(dbl), dbl, p);
       } else {
-        lastClick_ = common->shared_from_this();
+        lastClick_ = dblRef;
         lastClickAt_ = now_;
       }
     }
@@ -283,6 +289,13 @@ void Runtime::requestLoad(LoaderSlot& slot, uint64_t ticket) {
   slot.state_ = LoaderSlot::State::Reading;
   std::weak_ptr<LoaderSlot> weak = std::static_pointer_cast<LoaderSlot>(slot.shared_from_this());
   pending_.push_back({weak, &slot, ticket, *path});
+}
+
+size_t Runtime::pendingLoads() const {
+  return static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(), [](const Pending& p) {
+    SlotRef slot = p.slot.lock();
+    return slot && slot->ticket_ == p.ticket && alive(slot->owner());
+  }));
 }
 
 bool Runtime::deliverLoads() {
@@ -400,12 +413,16 @@ void Runtime::registerFrameStep(std::string name, std::function<void(Clip&)> ste
 
 void Runtime::runFrameStep(Clip& clip, const std::string& name) {
   const Scope& scope = clip.context().scope;
-  if (scope && scope->screen && scope->screen->logic() && scope->screen->logic()->frameStep(name, clip)) return;
-  if (auto it = frameSteps_.find(name); it != frameSteps_.end()) {
-    it->second(clip);
-    return;
-  }
-  log_.write((scope ? scope->name : std::string("?")) + ": no frame step '" + name + "' for " + clip.className());
+  // A step is a handler of its own: what it lacks ends it, not whatever
+  // moved the timeline (the making of a screen, a frame, another handler).
+  guard(scope ? scope : system_, [&] {
+    if (scope && scope->screen && scope->screen->logic() && scope->screen->logic()->frameStep(name, clip)) return;
+    if (auto it = frameSteps_.find(name); it != frameSteps_.end()) {
+      it->second(clip);
+      return;
+    }
+    log_.write((scope ? scope->name : std::string("?")) + ": no frame step '" + name + "' for " + clip.className());
+  });
 }
 
 // --- counters ------------------------------------------------------------------

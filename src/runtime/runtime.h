@@ -104,7 +104,8 @@ class Runtime {
   SlotRef makeSlot(const Scope& owner, std::string folder);
   // Tests hold reads to look at a slot while it is still reading.
   void holdLoads(bool hold) { holdLoads_ = hold; }
-  size_t pendingLoads() const { return pending_.size(); }
+  // Reads still to come; one that a later load or an unload has cancelled is not counted.
+  size_t pendingLoads() const;
   // A screen path for `path` asked from a screen in `folder`, or none when
   // it would leave the application folder.
   std::optional<std::string> resolve(const std::string& folder, const std::string& path) const;

@@ -5,7 +5,8 @@
 namespace pelmora {
 
 ChannelRef Sound::play(int fromMs) const {
-  if (!def_ || !runtime_ || !alive(scope_)) return nullptr;
+  // A screen that is already unloaded plays nothing, even from a handler still running.
+  if (!def_ || !runtime_ || !alive(scope_)) return Channel::silent(def_ ? def_->name : std::string());
   return runtime_->mixer().play(scope_, assets_, *def_, fromMs);
 }
 

@@ -15,9 +15,10 @@ class Sound {
   Sound(Runtime& runtime, Scope scope, std::shared_ptr<const Assets> assets, const package::SoundDef* def)
       : runtime_(&runtime), scope_(std::move(scope)), assets_(std::move(assets)), def_(def) {}
 
-  // Starts the sound from `fromMs` on a new channel owned by the screen that made it.
+  // Starts the sound from `fromMs` on a new channel owned by the screen that made it;
+  // a silent channel when the sound is empty or its screen is gone.
   ChannelRef play(int fromMs = 0) const;
-  const std::string& name() const { return def_->name; }
+  const std::string& name() const { return def_ ? def_->name : none_; }
   int length() const { return def_ ? def_->lengthMs : 0; }
   explicit operator bool() const { return def_ != nullptr; }
 
@@ -26,6 +27,7 @@ class Sound {
   Scope scope_;
   std::shared_ptr<const Assets> assets_;
   const package::SoundDef* def_ = nullptr;
+  static inline const std::string none_;
 };
 
 // Stops a channel if there is one: "stop the current voice".

@@ -5,7 +5,8 @@
 namespace pelmora {
 
 void Ticker::add(const DisplayObject& target, TickHandler handler) {
-  if (has(target, handler.key)) return;
+  // One made by a scope that is already unloaded would outlive it.
+  if (!alive(handler.scope) || has(target, handler.key)) return;
   entries_.push_back(std::make_shared<Entry>(Entry{&target, std::move(handler)}));
 }
 

@@ -4,14 +4,18 @@
 
 namespace pelmora {
 
+// A handler that has just unloaded its own screen may still ask for a
+// timer; booking it would outlive the unload, so it is never booked.
 TimerId Timers::once(Scope scope, int64_t now, int64_t delayMs, std::function<void()> fn) {
   TimerId id = ++nextId_;
+  if (!alive(scope)) return id;
   entries_.push_back({id, std::move(scope), now + std::max<int64_t>(delayMs, 0), 0, ++nextSeq_, std::move(fn)});
   return id;
 }
 
 TimerId Timers::every(Scope scope, int64_t now, int64_t intervalMs, std::function<void()> fn) {
   TimerId id = ++nextId_;
+  if (!alive(scope)) return id;
   int64_t iv = std::max<int64_t>(intervalMs, 1);
   entries_.push_back({id, std::move(scope), now + iv, iv, ++nextSeq_, std::move(fn)});
   return id;

@@ -1,7 +1,9 @@
 #include "support/temp_app.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 namespace pelmora::test {
 
@@ -32,6 +34,20 @@ std::unique_ptr<Runtime> TempApp::runtime(LogicFactory logic, uint64_t seed) con
   o.seed = seed;
   o.logicFor = std::move(logic);
   return std::make_unique<Runtime>(std::move(o));
+}
+
+std::unique_ptr<Runtime> TempApp::scriptedRuntime(uint64_t seed) {
+  return runtime([this](Screen& s) -> std::unique_ptr<ScreenLogic> {
+    auto it = starts_.find(s.path());
+    return std::make_unique<TestLogic>(s, it == starts_.end() ? TestLogic::Start() : it->second);
+  }, seed);
+}
+
+bool TestLogic::frameStep(std::string_view name, Clip& clip) {
+  auto it = steps.find(name);
+  if (it == steps.end()) return false;
+  it->second(clip);
+  return true;
 }
 
 package::Picture square(double x, double y, double w, double h) {
@@ -87,6 +103,46 @@ package::ScreenFile screenWith(std::vector<package::Symbol> symbols, std::vector
     sf.sounds[n] = std::move(s);
   }
   return sf;
+}
+
+ClipRef looseClip(package::ScreenFile file, const std::string& symbol) {
+  auto assets = std::make_shared<Assets>();
+  assets->file = std::move(file);
+  assets->path = "loose";
+  auto ctx = std::make_shared<ClipContext>(ClipContext{assets, nullptr, nullptr});
+  const package::Symbol* sym = symbol.empty() ? &assets->file.root : assets->file.symbol(symbol);
+  if (!sym) throw std::logic_error("no symbol " + symbol);
+  return Clip::create(ctx, *sym);
+}
+
+void RuntimeTest::boot(const std::string& path) {
+  rt = app.scriptedRuntime();
+  rt->boot(path);
+}
+
+Screen* RuntimeTest::screen(const std::string& path) const {
+  for (Screen* s : rt->liveScreens())
+    if (s->path() == path) return s;
+  return nullptr;
+}
+
+TestLogic& RuntimeTest::logic(const std::string& path) const {
+  Screen* s = screen(path);
+  auto* l = s ? dynamic_cast<TestLogic*>(s->logic()) : nullptr;
+  if (!l) throw std::logic_error("no live screen " + path);
+  return *l;
+}
+
+void RuntimeTest::clickAt(Point p) {
+  rt->move(p);
+  rt->press(p);
+  rt->release(p);
+}
+
+size_t RuntimeTest::logged(const std::string& text) const {
+  const auto& lines = rt->log().lines();
+  return static_cast<size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 }  // namespace pelmora::test

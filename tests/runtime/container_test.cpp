@@ -1,0 +1,119 @@
+#include "runtime/container.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_app.h"
+
+namespace pelmora::test {
+namespace {
+
+std::shared_ptr<DisplayObject> named(const std::string& n) {
+  auto o = std::make_shared<DisplayObject>();
+  o->setName(n);
+  return o;
+}
+
+std::string order(const Container& c) {
+  std::string s;
+  for (const auto& child : c.children()) s += child->name();
+  return s;
+}
+
+class ContainerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* n : {"a", "b", "c"}) {
+      kids.push_back(named(n));
+      c->addChild(kids.back());
+    }
+  }
+  std::shared_ptr<Container> c = std::make_shared<Container>();
+  std::vector<ObjectRef> kids;
+};
+
+TEST_F(ContainerTest, AddsOnTopInOrder) {
+  EXPECT_EQ(order(*c), "abc");
+  EXPECT_EQ(c->childAt(2)->name(), "c");
+  EXPECT_EQ(kids[0]->parent(), c.get());
+}
+
+TEST_F(ContainerTest, AddsAtAStackIndex) {
+  struct Case {
+    size_t index;
+    const char* order;
+  };
+  for (const Case& k : {Case{0, "xabc"}, Case{1, "axbc"}, Case{3, "abcx"}, Case{99, "abcx"}}) {
+    auto x = named("x");
+    c->addChildAt(x, k.index);
+    EXPECT_EQ(order(*c), k.order) << k.index;
+    c->removeChild(*x);
+  }
+}
+
+TEST_F(ContainerTest, AddingAChildAgainMovesIt) {
+  c->addChildAt(kids[0], 2);   // counted as if taken out first
+  EXPECT_EQ(order(*c), "bca");
+  c->addChild(kids[1]);
+  EXPECT_EQ(order(*c), "cab");
+  auto other = std::make_shared<Container>();
+  other->addChild(kids[2]);
+  EXPECT_EQ(order(*c), "ab");
+  EXPECT_EQ(kids[2]->parent(), other.get());
+}
+
+TEST_F(ContainerTest, RemovesAndRaises) {
+  c->raiseToTop(*kids[0]);
+  EXPECT_EQ(order(*c), "bca");
+  c->removeChild(*kids[2]);
+  EXPECT_EQ(order(*c), "ba");
+  EXPECT_EQ(kids[2]->parent(), nullptr);
+  EXPECT_EQ(c->childIndex(*kids[2]), -1);
+  DisplayObject stranger;
+  c->removeChild(stranger);
+  c->raiseToTop(stranger);
+  EXPECT_EQ(order(*c), "ba");
+}
+
+TEST_F(ContainerTest, FindsAChildByNameWithinOneContainerOnly) {
+  auto inner = std::make_shared<Container>();
+  inner->setName("inner");
+  c->addChild(inner);
+  auto innerA = named("a");
+  inner->addChild(innerA);
+  inner->addChild(named("deep"));
+  EXPECT_EQ(c->find("a"), kids[0].get());
+  EXPECT_EQ(inner->find("a"), innerA.get());
+  EXPECT_EQ(c->find("deep"), nullptr);
+  EXPECT_EQ(c->find("zz"), nullptr);
+}
+
+TEST_F(ContainerTest, RefusesToHoldItselfOrAnAncestor) {
+  auto inner = std::make_shared<Container>();
+  c->addChild(inner);
+  inner->addChild(c);
+  inner->addChild(inner);
+  EXPECT_EQ(inner->numChildren(), 0u);
+  EXPECT_EQ(c->parent(), nullptr);
+}
+
+TEST(ContainerBoundsTest, IncludeEveryChildAfterItsPose) {
+  auto holder = std::make_shared<Container>();
+  auto sf = screenWith({shape("box")}, {});
+  auto a = looseClip(sf, "box");
+  auto b = looseClip(sf, "box");
+  holder->addChild(a);
+  holder->addChild(b);
+  a->setPosition({0, 0});
+  b->setPosition({300, 100});
+  b->setScale(2);
+  b->setVisible(false);   // hidden children count
+  holder->setPosition({10, 20});
+  Rect r = holder->bounds();
+  EXPECT_DOUBLE_EQ(r.x, -40);
+  EXPECT_DOUBLE_EQ(r.y, -30);
+  EXPECT_DOUBLE_EQ(r.right(), 410);
+  EXPECT_DOUBLE_EQ(r.bottom(), 220);
+}
+
+}  // namespace
+}  // namespace pelmora::test

@@ -1,0 +1,103 @@
+#include "runtime/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_app.h"
+
+namespace pelmora::test {
+namespace {
+
+struct Argb {
+  int a, r, g, b;
+};
+Argb argb(uint32_t px) {
+  return {int(px >> 24), int((px >> 16) & 0xff), int((px >> 8) & 0xff), int(px & 0xff)};
+}
+
+package::Symbol block(const std::string& name, uint32_t rgb, double size, int frames = 1) {
+  package::Symbol s;
+  s.name = name;
+  for (int i = 0; i < frames; ++i) {
+    package::Frame f;
+    package::Picture p = square(0, 0, size, size);
+    p.fill = package::Colour{i == 0 ? rgb : 0x00ff00, 1};
+    f.pictures.push_back(p);
+    s.frames.push_back(f);
+  }
+  return s;
+}
+
+class RendererTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    app.write("scene", screenWith({block("red", 0xff0000, 40, 2), block("blue", 0x0000ff, 40), block("green", 0x00ff00, 40),
+                                   block("black", 0x000000, 20)},
+                                  {placed("red", "red", 20, 20), placed("half", "blue", 80, 20), placed("hidden", "green", 140, 20),
+                                   placed("glowing", "black", 150, 80)}));
+    boot("scene");
+    l = &logic("scene");
+    l->need("red").gotoAndStop(1);
+    l->need("half").setAlpha(0.5);
+    l->need("hidden").setVisible(false);
+    l->need("glowing").setFilters({Glow{}});   // red, blur 6, strength 2
+  }
+  TestLogic* l = nullptr;
+  Renderer renderer{200, 120};
+};
+
+TEST_F(RendererTest, DrawsTheChosenPixels) {
+  renderer.render(rt->stage(), true);
+  // A filled rectangle.
+  EXPECT_EQ(renderer.pixel(40, 40), 0xffff0000u);
+  EXPECT_EQ(renderer.pixel(10, 10), 0xffffffffu);
+  // Half of blue over the white ground.
+  Argb half = argb(renderer.pixel(100, 40));
+  EXPECT_EQ(half.a, 255);
+  EXPECT_NEAR(half.r, 128, 1);
+  EXPECT_NEAR(half.g, 128, 1);
+  EXPECT_EQ(half.b, 255);
+  // A hidden object is not drawn.
+  EXPECT_EQ(renderer.pixel(160, 40), 0xffffffffu);
+}
+
+TEST_F(RendererTest, AGlowColoursJustOutsideTheOutlineAndNothingFarAway) {
+  renderer.render(rt->stage(), true);
+  EXPECT_EQ(renderer.pixel(160, 90), 0xff000000u);   // the object itself stays on top
+  for (Point p : {Point{148, 90}, Point{172, 90}, Point{160, 78}, Point{160, 101}}) {
+    Argb g = argb(renderer.pixel(int(p.x), int(p.y)));
+    EXPECT_EQ(g.r, 255) << p.x << "," << p.y;
+    EXPECT_LT(g.g, 200) << p.x << "," << p.y;
+    EXPECT_EQ(g.g, g.b);
+  }
+  for (Point p : {Point{140, 90}, Point{160, 70}, Point{190, 115}})
+    EXPECT_EQ(renderer.pixel(int(p.x), int(p.y)), 0xffffffffu) << p.x << "," << p.y;
+  l->need("glowing").setFilters({});
+  renderer.render(rt->stage());
+  EXPECT_EQ(renderer.pixel(148, 90), 0xffffffffu);
+}
+
+TEST_F(RendererTest, AGlowOfAnySizeIsDrawnWithinBounds) {
+  Glow wide;
+  wide.blurX = wide.blurY = 1e7;
+  wide.quality = 1 << 30;
+  l->need("glowing").setFilters({wide});
+  renderer.render(rt->stage(), true);
+  EXPECT_EQ(renderer.pixel(160, 90), 0xff000000u);
+  EXPECT_EQ(renderer.pixel(40, 40), 0xffff0000u);
+}
+
+TEST_F(RendererTest, DrawsAgainOnlyWhenSomethingChanged) {
+  renderer.render(rt->stage(), true);
+  EXPECT_FALSE(renderer.render(rt->stage()));
+  rt->advance(10 * rt->frameMs());   // a still scene: time alone changes nothing
+  EXPECT_FALSE(renderer.render(rt->stage()));
+  l->need("red").gotoAndStop(2);
+  EXPECT_TRUE(renderer.render(rt->stage()));
+  EXPECT_EQ(renderer.pixel(40, 40), 0xff00ff00u);
+  l->need("red").setX(30);
+  EXPECT_TRUE(renderer.render(rt->stage()));
+  EXPECT_EQ(renderer.pixel(25, 40), 0xffffffffu);
+}
+
+}  // namespace
+}  // namespace pelmora::test
