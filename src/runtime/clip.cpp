@@ -73,16 +73,20 @@ int Clip::frameOfLabel(std::string_view label) const {
   return 0;
 }
 
+// Going to the frame already shown recreates nothing, but its step runs
+// again: a picture that holds itself on frame 1 stays at rest when sent there.
 void Clip::gotoAndStop(int f) {
   playing_ = false;
   f = clampFrame(f);
   if (f != frame_) enter(f);
+  else runAction();
 }
 
 void Clip::gotoAndPlay(int f) {
   playing_ = true;
   f = clampFrame(f);
   if (f != frame_) enter(f);
+  else runAction();
 }
 
 void Clip::gotoAndStop(std::string_view label) {

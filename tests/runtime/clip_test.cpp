@@ -113,8 +113,9 @@ TEST(ClipTest, FrameActionsRunWhenTheTimelineEntersTheirFrame) {
   EXPECT_EQ(c->currentFrame(), 2);
   EXPECT_TRUE(c->isPlaying());
   c->gotoAndStop(3);   // a jump onto a stop frame
-  c->gotoAndPlay(3);   // the frame already shown: its action does not run again
-  EXPECT_TRUE(c->isPlaying());
+  c->gotoAndPlay(3);   // the frame already shown: its step runs again and holds it
+  EXPECT_FALSE(c->isPlaying());
+  EXPECT_EQ(c->currentFrame(), 3);
 }
 
 TEST(ClipTest, AFirstFrameThatSaysStopHoldsTheClip) {

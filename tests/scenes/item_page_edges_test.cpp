@@ -92,6 +92,22 @@ TEST_F(ItemPageEdges, RestartWhileTheItemSoundAndAnimationPlay) {
   EXPECT_FALSE(pic("a2").isPlaying());
 }
 
+TEST_F(ItemPageEdges, Run8RestartBringsThePictureToRestOnFrame1) {
+  openPage(8);
+  // At rest: restart lets it play on from frame 1, whose stop holds it there.
+  press("fanhui");
+  at(400);
+  EXPECT_EQ(pic("b1").currentFrame(), 1);
+  EXPECT_FALSE(pic("b1").isPlaying());
+  // Mid-animation: the same.
+  press("a1");
+  at(800);
+  ASSERT_GT(pic("b1").currentFrame(), 2);
+  press("fanhui");
+  EXPECT_EQ(pic("b1").currentFrame(), 1);
+  EXPECT_FALSE(pic("b1").isPlaying());
+}
+
 // --- backgrounds ---------------------------------------------------------------------------------
 
 TEST_F(ItemPageEdges, Run8BackgroundTwiceFromTheStartThenSilence) {
