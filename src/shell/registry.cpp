@@ -1,7 +1,11 @@
 #include "shell/registry.h"
 
+#include "drag_games/drag_game_screens.h"
+#include "drawer/drawer_screens.h"
 #include "judge/judge_screens.h"
+#include "pen/pen_screens.h"
 #include "scenes/scene_screens.h"
+#include "selection/selection_screens.h"
 #include "shell/activity_frame.h"
 #include "shell/home.h"
 #include "shell/lesson_menu.h"
@@ -39,6 +43,10 @@ const Registry& screens() {
     registerShell(r);
     registerSceneScreens(r);
     registerJudgeScreens(r);
+    registerDragGameScreens(r);
+    registerPenScreens(r);
+    registerDrawerScreens(r);
+    registerSelectionScreens(r);
     return r;
   }();
   return registry;

@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     std::filesystem::path out = argv[1];
     gen::registerSceneBoards();
     gen::registerJudgeBoards();
+    gen::registerDragGameBoards();
+    gen::registerPenBoards();
+    gen::registerDrawerBoards();
+    gen::registerSelectionBoards();
     gen::writeShell(out);
     gen::writeLessons(out);
     gen::writeFeedback(out);

@@ -14,6 +14,10 @@ void writeFeedback(const std::filesystem::path& out);
 // Mechanics claim their screens' boards (see frame.h) before the lessons are written.
 void registerSceneBoards();
 void registerJudgeBoards();
+void registerDragGameBoards();
+void registerPenBoards();
+void registerDrawerBoards();
+void registerSelectionBoards();
 
 // Adds the self-ending "wrong" clip to a failure animation's top-level clip.
 void addWrongClip(ScreenBuilder& b);

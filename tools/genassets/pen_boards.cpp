@@ -1,0 +1,9 @@
+// The boards of the pen screens.
+#include "frame.h"
+#include "screens.h"
+
+namespace gen {
+
+void registerPenBoards() {}
+
+}  // namespace gen
