@@ -396,6 +396,8 @@ void Runtime::kill(Screen& screen) {
     if (owner.get() == token)
       if (SlotRef s = weak.lock()) owned.push_back(s);
   for (const auto& s : owned) s->unload();
+  // The slot table must not keep the dead scope alive past this step.
+  std::erase_if(slots_, [&](const auto& e) { return e.first.get() == token; });
   timers_.dropScope(token);
   ticker_.dropScope(token);
   bus_.dropScope(token);
