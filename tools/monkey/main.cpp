@@ -138,15 +138,16 @@ int main(int argc, char** argv) {
     o.seed = seed;
     o.events = events;
     o.lessons = lessons;
+    o.journal = (out / ("monkey-seed" + std::to_string(seed) + "-walk.script")).string();
     monkey::Monkey m(*rt, o);
-    monkey::setCrashDump((out / ("monkey-seed" + std::to_string(seed) + "-died.script")).string(), &m.script());
     monkey::Report r = m.walk();
-    monkey::setCrashDump("", nullptr);
+    // The walk lived to its end: its faults have scripts of their own.
+    std::filesystem::remove(o.journal, ec);
 
     std::cout << "seed " << seed << ": " << r.events << " events (" << r.pointerCalls << " presses, releases and moves; "
               << r.waits << " waits; " << duration(r.virtualMs) << " of virtual time), " << r.screensOpened
               << " screens opened (" << r.opened.size() << " distinct), " << r.scopesChecked << " closings checked, "
-              << r.totalsChecked << " compared with their baseline, " << r.faults.size() << " faults\n";
+              << r.totalsChecked << " compared with their baseline, exit passed over " << r.exitSkipped << " times, " << r.faults.size() << " faults\n";
     printFaults(r.faults);
     int k = 0;
     for (const auto& f : r.faults) {

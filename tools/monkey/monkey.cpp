@@ -103,10 +103,11 @@ bool endsReleased(ScriptStep::Kind k) {
   return k == K::Release || k == K::Click || k == K::DoubleClick || k == K::Drag;
 }
 
-// --- the dump written when the process dies -------------------------------------
+// --- the journal of a walk ----------------------------------------------------------
 
-char gDumpPath[4096];
-const std::vector<std::string>* gScript = nullptr;
+// Each step is in the journal before it runs, so a walk that dies (a crash,
+// a sanitizer report, a timeout) leaves the steps that led there.
+char gJournal[4096];
 
 void writeAll(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -117,47 +118,36 @@ void writeAll(int fd, const char* p, size_t n) {
   }
 }
 
-void dumpScript() {
-  if (!gScript || !gDumpPath[0]) return;
-  int fd = ::open(gDumpPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return;
-  for (const auto& line : *gScript) {
-    writeAll(fd, line.data(), line.size());
-    writeAll(fd, "\n", 1);
-  }
-  const char tail[] = "# the process died in the last step above\n";
-  writeAll(fd, tail, sizeof tail - 1);
-  ::close(fd);
-  const char head[] = "monkey: the process died; the steps that led there are in ";
+void sayWhereTheStepsAre() {
+  if (!gJournal[0]) return;
+  const char head[] = "monkey: the walk died; the steps that led there are in ";
   writeAll(2, head, sizeof head - 1);
-  writeAll(2, gDumpPath, std::strlen(gDumpPath));
+  writeAll(2, gJournal, std::strlen(gJournal));
   writeAll(2, "\n", 1);
-  gScript = nullptr;
+  gJournal[0] = 0;
 }
 
 #ifndef PELMORA_MONKEY_SANITIZED
 void onFatalSignal(int sig) {
-  dumpScript();
+  sayWhereTheStepsAre();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
 #endif
 
-}  // namespace
-
-void setCrashDump(const std::string& file, const std::vector<std::string>* script) {
-  std::snprintf(gDumpPath, sizeof gDumpPath, "%s", file.c_str());
-  gScript = script;
+void watchForDeath() {
   static bool installed = false;
   if (installed) return;
   installed = true;
 #ifdef PELMORA_MONKEY_SANITIZED
-  // The sanitizer prints its report, then calls this before it ends the process.
-  __sanitizer_set_death_callback(dumpScript);
+  // Called after the sanitizer's report, before it ends the process.
+  __sanitizer_set_death_callback(sayWhereTheStepsAre);
 #else
   for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, onFatalSignal);
 #endif
 }
+
+}  // namespace
 
 // --- checker ------------------------------------------------------------------
 
@@ -318,7 +308,7 @@ void Monkey::send(const ScriptStep& step) {
     ++checker_.report().eventsInLesson[lessonOf(top())];
     ++visitEvents_;
   }
-  script_.push_back(text(step));
+  record(text(step));
   std::ostringstream err;
   try {
     runScript(rt_, renderer_, {step}, err);
@@ -355,7 +345,7 @@ bool Monkey::settle() {
     still = (c == last && c.channels == 0 && rt_.pendingLoads() == 0) ? still + kStep : 0;
     last = c;
     if (still >= kStill) {
-      script_.push_back(kQuietMark);
+      record(kQuietMark);
       checker_.onQuiet(script_.size());
       return true;
     }
@@ -453,6 +443,7 @@ Point Monkey::somePoint(bool forPress) {
     Aim aim = r < 0.6 ? Aim::TopScreen : r < 0.7 ? Aim::AnyScreen : r < 0.9 ? Aim::Stage : Aim::Outside;
     Point p = pointFor(aim);
     if (!forPress || !hitsExit(p)) return p;
+    ++checker_.report().exitSkipped;
   }
   return {-10, -10};
 }
@@ -726,9 +717,22 @@ void Monkey::goHome() {
   }
 }
 
+void Monkey::record(std::string line) {
+  if (journal_ >= 0) {
+    writeAll(journal_, line.data(), line.size());
+    writeAll(journal_, "\n", 1);
+  }
+  script_.push_back(std::move(line));
+}
+
 Report Monkey::walk() {
-  script_.push_back("# a walk of pelmora_monkey, seed " + std::to_string(options_.seed) + "; replay it with");
-  script_.push_back("#   pelmora --headless --seed " + std::to_string(options_.seed) + " --script FILE");
+  if (!options_.journal.empty()) {
+    journal_ = ::open(options_.journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::snprintf(gJournal, sizeof gJournal, "%s", journal_ >= 0 ? options_.journal.c_str() : "");
+    watchForDeath();
+  }
+  record("# a walk of pelmora_monkey, seed " + std::to_string(options_.seed) + "; replay it with");
+  record("#   pelmora --headless --seed " + std::to_string(options_.seed) + " --script FILE");
   rt_.boot(kRootScreen);
   checker_.afterStep(script_.size(), false, false);
   wait(2000);
@@ -753,6 +757,11 @@ Report Monkey::walk() {
   }
   r.virtualMs = rt_.now();
   r.faults = checker_.faults();
+  if (journal_ >= 0) {
+    ::close(journal_);
+    journal_ = -1;
+    gJournal[0] = 0;
+  }
   return r;
 }
 

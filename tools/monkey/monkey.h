@@ -48,6 +48,7 @@ struct Options {
   uint64_t events = 10000;        // pointer actions to send (waits aside)
   std::vector<int> lessons;       // lessons to visit in this order; empty: all 24, shuffled by the seed
   int maxFaults = 20;             // the walk stops once this many are found
+  std::string journal;            // a file that holds every step before it runs
 };
 
 struct Report {
@@ -61,6 +62,7 @@ struct Report {
   std::map<int, uint64_t> eventsInLesson;   // pointer actions while a lesson's screen was on top
   uint64_t totalsChecked = 0;     // closings whose totals were compared
   uint64_t scopesChecked = 0;     // closed screens checked for what they left
+  uint64_t exitSkipped = 0;       // points passed over because they fell on the home screen's exit
   std::vector<Fault> faults;
   Counters atStart;               // at the first quiet moment on a picker
   Counters atEnd;                 // after the walk went home and fell quiet
@@ -127,6 +129,7 @@ class Monkey {
  private:
   enum class Aim { TopScreen, AnyScreen, Stage, Outside };
   void send(const ScriptStep& step);
+  void record(std::string line);
   void wait(int64_t ms);
   bool settle();
   void act();
@@ -157,6 +160,7 @@ class Monkey {
   Checker checker_;
   std::mt19937_64 rng_;
   std::vector<std::string> script_;
+  int journal_ = -1;
   std::vector<int> plan_;
   size_t planAt_ = 0;
   uint64_t visitEvents_ = 0;
@@ -169,8 +173,5 @@ class Monkey {
 
 // Runs a script with the same checks; `text` as written by a walk.
 Report replay(Runtime& rt, const std::string& text, std::string* error);
-
-// The path of the dump written when the process dies; set before a walk.
-void setCrashDump(const std::string& file, const std::vector<std::string>* script);
 
 }  // namespace pelmora::monkey
