@@ -128,6 +128,15 @@ TEST_F(CheckerTest, TotalsAreNotComparedOnceThePointerMovedOn) {
   EXPECT_FALSE(has(checker->faults(), FaultKind::Counters, ""));
 }
 
+TEST_F(CheckerTest, NoBaselineWhileAScreenHearsTheWholeStage) {
+  boot([](Child& c) { c.rt().setInterval(c.rt().systemScope(), 100, [] {}); });
+  rt->stage().on(PointerKind::Move, lambda<const PointerEvent&>(opener->scope(), [](const PointerEvent&) {}));
+  openChild();
+  closeChildAndWait();
+  EXPECT_EQ(checker->report().totalsChecked, 0u);
+  EXPECT_EQ(checker->report().scopesChecked, 1u);
+}
+
 TEST_F(CheckerTest, AMissingInstanceIsAFaultOfTheScreen) {
   boot([](Child& c) { c.need("nothing"); });
   openChild();

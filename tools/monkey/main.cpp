@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     std::cout << "seed " << seed << ": " << r.events << " events (" << r.pointerCalls << " presses, releases and moves; "
               << r.waits << " waits; " << duration(r.virtualMs) << " of virtual time), " << r.screensOpened
               << " screens opened (" << r.opened.size() << " distinct), " << r.scopesChecked << " closings checked, "
-              << r.totalsChecked << " compared with their baseline, exit passed over " << r.exitSkipped << " times, " << r.faults.size() << " faults\n";
+              << r.totalsChecked << " compared with their baseline, " << r.drags << " drags, exit passed over " << r.exitSkipped << " times, " << r.faults.size() << " faults\n";
     printFaults(r.faults);
     int k = 0;
     for (const auto& f : r.faults) {

@@ -171,7 +171,6 @@ void Checker::count(const ScriptStep& step) {
 }
 
 void Checker::afterStep(size_t line, bool pointerStep, bool released) {
-  openedNow_.clear();
   // Totals are compared only while nothing but time has passed since the
   // closing; a quiet moment is the baseline of what the next pointer step opens.
   if (pointerStep) {
@@ -204,7 +203,6 @@ void Checker::afterStep(size_t line, bool pointerStep, bool released) {
   for (Screen* s : rt_.liveScreens()) {
     auto it = live_.find(s->scope().get());
     if (it != live_.end() && it->second.scope.lock() == s->scope()) continue;
-    openedNow_.push_back(s);
     ++report_.screensOpened;
     ++report_.opened[s->path()];
     // A screen opened right after a quiet moment carries it, to be compared when it closes.
@@ -232,6 +230,8 @@ void Checker::afterStep(size_t line, bool pointerStep, bool released) {
     logSeen_ = 0;
   }
 
+  if (rt_.dragging() && !dragSeen_) ++report_.drags;
+  dragSeen_ = rt_.dragging() != nullptr;
   if (released && rt_.dragging()) {
     DisplayObject* d = rt_.dragging();
     fault(FaultKind::StuckDrag, "'" + d->name() + "' is still dragged after the release", line);
@@ -250,8 +250,6 @@ void Checker::checkClosed(size_t line, const std::vector<Live>& closed) {
 
 std::string Checker::holdersOf(const Scope& scope) const {
   std::vector<std::string> found;
-  for (Screen* s : rt_.liveScreens())
-    if (s->scope() == scope) found.push_back("it is still live");
   for (const auto& c : rt_.mixer().playing())
     if (c->scope() == scope) found.push_back("sound " + c->symbol() + " plays");
   forEachObject(rt_.stage(), [&](DisplayObject& o) {
@@ -277,6 +275,12 @@ void Checker::onQuiet(size_t line) {
             "after " + b.what + " closed: " + describe(now) + "; before it opened: " + describe(b.counters), line);
   }
   pendingTotals_.clear();
+  // A screen that hears the pointer on the whole stage may change under the
+  // one opened above it; nothing then says what the totals should come back to.
+  if (rt_.stage().listenerCount() > 0) {
+    quiet_.reset();
+    return;
+  }
   quiet_ = Baseline{standing, now, ""};
   stepsSinceQuiet_ = 0;
 }
@@ -307,6 +311,7 @@ void Monkey::send(const ScriptStep& step) {
   if (pointerStep) {
     ++checker_.report().eventsInLesson[lessonOf(top())];
     ++visitEvents_;
+    if (arrived()) ++missionEvents_;
   }
   record(text(step));
   std::ostringstream err;
@@ -593,17 +598,14 @@ void Monkey::navigate() {
 }
 
 // The activity screen the child wants to see in a lesson: the one it has
-// opened least so far, kept for a while once it is there.
+// opened least so far; once it has played there a while, the next.
 std::string Monkey::mission(int lesson) {
+  if (!mission_.empty() && missionLesson_ == lesson && missionEvents_ < missionPlay_) return mission_;
   const auto& opened = checker_.report().opened;
-  if (!mission_.empty() && missionLesson_ == lesson) {
-    auto it = opened.find(lessonFolder(lesson) + "/" + mission_);
-    if (it == opened.end() || it->second <= missionStart_ || !chance(0.15)) return mission_;
-  }
   std::vector<std::string> fewest;
   uint64_t least = UINT64_MAX;
   for (auto name : kLessonScreens) {
-    if (name == "caidan") continue;
+    if (name == "caidan" || (name == mission_ && missionLesson_ == lesson)) continue;
     auto it = opened.find(lessonFolder(lesson) + "/" + std::string(name));
     uint64_t n = it == opened.end() ? 0 : it->second;
     if (n < least) fewest.clear();
@@ -614,7 +616,8 @@ std::string Monkey::mission(int lesson) {
   }
   mission_ = fewest[static_cast<size_t>(uniform(0, static_cast<int64_t>(fewest.size()) - 1))];
   missionLesson_ = lesson;
-  missionStart_ = least;
+  missionEvents_ = 0;
+  missionPlay_ = static_cast<uint64_t>(uniform(10, 40));
   return mission_;
 }
 
@@ -695,8 +698,16 @@ void Monkey::waitRandomly() {
   else wait(uniform(3000, 8000));
 }
 
+// Where the child wants to be it mostly plays; on the way there it mostly
+// goes on.
+bool Monkey::arrived() const {
+  Screen* t = top();
+  auto ls = t ? lessonScreenOf(t->path()) : std::nullopt;
+  return ls && ls->lesson == missionLesson_ && ls->lesson == plan_[planAt_ % plan_.size()] && ls->screen == mission_;
+}
+
 void Monkey::act() {
-  if (chance(0.2)) navigate();
+  if (chance(arrived() ? 0.12 : 0.35)) navigate();
   else noise();
   waitRandomly();
 }

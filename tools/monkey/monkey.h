@@ -62,6 +62,7 @@ struct Report {
   std::map<int, uint64_t> eventsInLesson;   // pointer actions while a lesson's screen was on top
   uint64_t totalsChecked = 0;     // closings whose totals were compared
   uint64_t scopesChecked = 0;     // closed screens checked for what they left
+  uint64_t drags = 0;             // drags that the screens started
   uint64_t exitSkipped = 0;       // points passed over because they fell on the home screen's exit
   std::vector<Fault> faults;
   Counters atStart;               // at the first quiet moment on a picker
@@ -84,8 +85,6 @@ class Checker {
   bool comparing() const { return !pendingTotals_.empty(); }
   std::vector<Fault>& faults() { return faults_; }
   Report& report() { return report_; }
-  // A screen that opened in the last step, outermost first.
-  const std::vector<Screen*>& openedNow() const { return openedNow_; }
 
  private:
   struct Live {
@@ -105,13 +104,13 @@ class Checker {
 
   Runtime& rt_;
   std::map<const ScopeToken*, Live> live_;
-  std::vector<Screen*> openedNow_;
   size_t logSeen_ = 0;
   std::optional<Baseline> quiet_;                  // taken at the last quiet moment, for what the next pointer step opens
   int stepsSinceQuiet_ = 0;
   std::map<const ScopeToken*, Baseline> baselines_;   // of screens opened right after a quiet moment
   std::vector<Baseline> pendingTotals_;            // closed with a baseline; compared at the next quiet moment
   std::set<std::string> reported_;
+  bool dragSeen_ = false;
   std::vector<Fault> faults_;
   Report report_;
 };
@@ -136,6 +135,7 @@ class Monkey {
   void navigate();
   void noise();
   std::string mission(int lesson);
+  bool arrived() const;
   static const std::vector<std::string>& chainTo(const std::string& screen);
   void waitRandomly();
   Screen* top() const;
@@ -167,7 +167,8 @@ class Monkey {
   uint64_t visitBudget_ = 0;
   std::string mission_;
   int missionLesson_ = 0;
-  uint64_t missionStart_ = 0;
+  uint64_t missionEvents_ = 0;   // played where it wanted to be
+  uint64_t missionPlay_ = 0;
   std::function<void()> look_;   // what to look at after the next wait
 };
 
