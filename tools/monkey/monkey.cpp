@@ -40,7 +40,7 @@ constexpr PointerKind kPointerKinds[] = {PointerKind::Press, PointerKind::Releas
 
 // Log lines that say a handler failed or a screen file lacks something its logic needs.
 bool isFaultLine(const std::string& line) {
-  for (const char* mark : {"fault in ", ": missing ", "no frame step", "cannot read ", " is malformed", "load refused",
+  for (const char* mark : {"fault in ", ": missing ", "no frame step", "cannot read ", " is malformed", " is too large", "load refused",
                            " is unreadable"})
     if (line.find(mark) != std::string::npos) return true;
   return false;
