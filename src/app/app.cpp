@@ -18,16 +18,17 @@ std::optional<int64_t> wholeNumber(const std::string& s) {
 }  // namespace
 
 std::string usage() {
-  return "usage: pelmora [--assets DIR] [--size WxH] [--fullscreen] [--seed N]\n"
+  return "usage: pelmora [--assets DIR] [--size WxH] [--fullscreen] [--seed N] [--quit-after MS]\n"
          "       pelmora --headless [--assets DIR] [--seed N] (--script FILE | --run MS)\n"
          "\n"
-         "  --assets DIR   the application folder (holds pelmora.json, main.json and Fenlo/)\n"
-         "  --size WxH     the window's size in pixels (default 1280x720)\n"
-         "  --fullscreen   fill the screen\n"
-         "  --seed N       the seed of the random source (headless default 1)\n"
-         "  --headless     no window and no sound device; the clock moves only as the script says\n"
-         "  --script FILE  headless: run this script of pointer actions and waits ('-' reads standard input)\n"
-         "  --run MS       headless without a script: run MS milliseconds of virtual time\n";
+         "  --assets DIR     the application folder (holds pelmora.json, main.json and Fenlo/)\n"
+         "  --size WxH       the window's size in pixels (default 1280x720)\n"
+         "  --fullscreen     fill the screen\n"
+         "  --quit-after MS  end by itself after MS milliseconds of real time\n"
+         "  --seed N         the seed of the random source (headless default 1)\n"
+         "  --headless       no window and no sound device; the clock moves only as the script says\n"
+         "  --script FILE    headless: run this script of pointer actions and waits ('-' reads standard input)\n"
+         "  --run MS         headless without a script: run MS milliseconds of virtual time\n";
 }
 
 std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& args) {
@@ -58,6 +59,11 @@ std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& 
       auto ms = v ? wholeNumber(*v) : std::nullopt;
       if (!ms) return std::string("--run needs a number of milliseconds");
       o.runMs = *ms;
+    } else if (a == "--quit-after") {
+      auto v = value("--quit-after");
+      auto ms = v ? wholeNumber(*v) : std::nullopt;
+      if (!ms) return std::string("--quit-after needs a number of milliseconds");
+      o.quitAfterMs = *ms;
     } else if (a == "--seed") {
       auto v = value("--seed");
       auto n = v ? wholeNumber(*v) : std::nullopt;
@@ -76,6 +82,8 @@ std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& 
     }
   }
   if (o.headless && !o.script && o.runMs < 0 && !o.help) return std::string("--headless needs --script FILE or --run MS");
+  // Headless time is virtual; a real-time limit there would mean nothing.
+  if (o.headless && o.quitAfterMs >= 0) return std::string("--quit-after is for the window; a headless run ends with its script or --run");
   return o;
 }
 

@@ -20,6 +20,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> assets;   // the application folder
   std::optional<std::string> script;             // headless: a script file, "-" for standard input
   int64_t runMs = -1;                            // headless without a script: how long to run
+  int64_t quitAfterMs = -1;                      // window: end by itself after this much real time
   std::optional<uint64_t> seed;
   int windowWidth = 1280;
   int windowHeight = 720;

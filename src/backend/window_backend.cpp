@@ -170,9 +170,11 @@ class WindowBackend : public Backend {
     rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
     rt.boot(kRootScreen);
 
-    Uint64 last = SDL_GetTicks64();
+    const Uint64 started = SDL_GetTicks64();
+    Uint64 last = started;
     present_ = true;
     while (!rt.quitRequested()) {
+      if (options_.quitAfterMs >= 0 && SDL_GetTicks64() - started >= static_cast<Uint64>(options_.quitAfterMs)) break;
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         if (!handle(rt, ev)) return 0;
