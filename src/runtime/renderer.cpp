@@ -1,6 +1,7 @@
 #include "runtime/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -76,15 +77,18 @@ void blurAlpha(std::vector<float>& a, int w, int h, int rx, int ry, int passes) 
       a.swap(tmp);
     }
     if (ry > 0) {
-      for (int x = 0; x < w; ++x) {
-        float sum = 0;
-        for (int y = -ry; y <= ry; ++y) sum += (y >= 0 && y < h) ? a[size_t(y) * w + x] : 0;
-        for (int y = 0; y < h; ++y) {
-          tmp[size_t(y) * w + x] = sum / float(2 * ry + 1);
-          int add = y + ry + 1, sub = y - ry;
-          if (add < h) sum += a[size_t(add) * w + x];
-          if (sub >= 0) sum -= a[size_t(sub) * w + x];
-        }
+      // Every column's running sum at once, walking rows, so that memory is read in order.
+      std::vector<float> sum(size_t(w), 0.0f);
+      for (int y = 0; y <= std::min(ry, h - 1); ++y)
+        for (int x = 0; x < w; ++x) sum[x] += a[size_t(y) * w + x];
+      for (int y = 0; y < h; ++y) {
+        float* out = &tmp[size_t(y) * w];
+        for (int x = 0; x < w; ++x) out[x] = sum[x] / float(2 * ry + 1);
+        int add = y + ry + 1, sub = y - ry;
+        if (add < h)
+          for (int x = 0; x < w; ++x) sum[x] += a[size_t(add) * w + x];
+        if (sub >= 0)
+          for (int x = 0; x < w; ++x) sum[x] -= a[size_t(sub) * w + x];
       }
       a.swap(tmp);
     }
@@ -232,62 +236,100 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o) {
 void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
   // The object is drawn into a device-space layer; its blurred alpha,
   // coloured and strengthened, goes beneath it (outer) or inside it (inner).
+  // The layer spans the stage and a margin, but only the part that the
+  // object and its blur reach is made: the rest would stay transparent, and
+  // working it costs tens of milliseconds a frame.
   const Glow& g = o.filters().front();
   // Blur and quality are held to what a glow can usefully be, so that no
   // value can ask for a layer or a number of passes beyond any bound.
   const double blurX = std::clamp(g.blurX, 0.0, kMaxGlowBlur), blurY = std::clamp(g.blurY, 0.0, kMaxGlowBlur);
   const int passes = std::clamp(g.quality, 1, kMaxGlowQuality);
-  int pad = static_cast<int>(std::ceil(std::max(blurX, blurY))) + 2;
+  const int pad = static_cast<int>(std::ceil(std::max(blurX, blurY))) + 2;
+  const int rx = static_cast<int>(blurX / 2), ry = static_cast<int>(blurY / 2);
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
-  int w = width_ + 2 * pad, h = height_ + 2 * pad;
+  auto layerMatrix = [&](cairo_t* c) {
+    cairo_translate(c, pad, pad);
+    cairo_transform(c, &device);
+  };
+
+  // Where the object draws, in the layer's coordinates.
+  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* rc = cairo_create(recording);
+  layerMatrix(rc);
+  drawContent(rc, o);
+  cairo_destroy(rc);
+  double ix = 0, iy = 0, iw = 0, ih = 0;
+  cairo_recording_surface_ink_extents(recording, &ix, &iy, &iw, &ih);
+  cairo_surface_destroy(recording);
+  if (iw <= 0 || ih <= 0) return;
+  // The blur spreads the alpha by its radius on every pass; a little more
+  // keeps each running sum starting from nothing but zeros.
+  const int mx = rx * passes + 2, my = ry * passes + 2;
+  const int fullW = width_ + 2 * pad, fullH = height_ + 2 * pad;
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::max(ix, -1e7))) - mx);
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::max(iy, -1e7))) - my);
+  const int x1 = std::min(fullW, static_cast<int>(std::ceil(std::min(ix + iw, 1e7))) + mx);
+  const int y1 = std::min(fullH, static_cast<int>(std::ceil(std::min(iy + ih, 1e7))) + my);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int w = x1 - x0, h = y1 - y0;
+
   cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_set_device_offset(layer, -x0, -y0);
   cairo_t* lc = cairo_create(layer);
-  cairo_translate(lc, pad, pad);
-  cairo_transform(lc, &device);
+  layerMatrix(lc);
   drawContent(lc, o);
   cairo_destroy(lc);
   cairo_surface_flush(layer);
+  cairo_surface_set_device_offset(layer, 0, 0);
 
   unsigned char* data = cairo_image_surface_get_data(layer);
   int stride = cairo_image_surface_get_stride(layer);
   std::vector<float> a(size_t(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = data[y * stride + x * 4 + 3] / 255.0f;
-  std::vector<float> orig = a;
-  blurAlpha(a, w, h, static_cast<int>(blurX / 2), static_cast<int>(blurY / 2), passes);
+  std::vector<float> orig;
+  if (g.inner) orig = a;
+  blurAlpha(a, w, h, rx, ry, passes);
 
   cairo_surface_t* glow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   unsigned char* gd = cairo_image_surface_get_data(glow);
   int gs = cairo_image_surface_get_stride(glow);
+  // The premultiplied colour for each of the 256 alphas, once rather than per pixel.
   double r = ((g.rgb >> 16) & 0xff) / 255.0, gr = ((g.rgb >> 8) & 0xff) / 255.0, b = (g.rgb & 0xff) / 255.0;
+  std::array<uint32_t, 256> premultiplied;
+  for (uint32_t A = 0; A < 256; ++A)
+    premultiplied[A] = (A << 24) | (uint32_t(std::lround(r * A)) << 16) | (uint32_t(std::lround(gr * A)) << 8) |
+                       uint32_t(std::lround(b * A));
   for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(gd + y * gs);
     for (int x = 0; x < w; ++x) {
       float v = a[size_t(y) * w + x];
       if (g.inner) v = (1.0f - v) * orig[size_t(y) * w + x];
       double al = std::clamp(v * g.strength, 0.0, 1.0) * g.alpha;
-      uint32_t A = static_cast<uint32_t>(std::lround(al * 255));
-      uint32_t px = (A << 24) | (uint32_t(std::lround(r * A)) << 16) | (uint32_t(std::lround(gr * A)) << 8) |
-                    uint32_t(std::lround(b * A));
-      *reinterpret_cast<uint32_t*>(gd + y * gs + x * 4) = px;
+      row[x] = premultiplied[static_cast<size_t>(std::clamp(std::lround(al * 255), 0L, 255L))];
     }
   }
   cairo_surface_mark_dirty(glow);
 
+  // The part made, back in the device space of `cr`.
+  const double ox = x0 - pad, oy = y0 - pad;
   cairo_save(cr);
   cairo_identity_matrix(cr);
+  cairo_rectangle(cr, ox, oy, w, h);
+  cairo_clip(cr);
   cairo_push_group(cr);
   if (g.inner) {
     if (!g.knockout) {
-      cairo_set_source_surface(cr, layer, -pad, -pad);
+      cairo_set_source_surface(cr, layer, ox, oy);
       cairo_paint(cr);
     }
-    cairo_set_source_surface(cr, glow, -pad, -pad);
+    cairo_set_source_surface(cr, glow, ox, oy);
     cairo_paint(cr);
   } else {
-    cairo_set_source_surface(cr, glow, -pad, -pad);
+    cairo_set_source_surface(cr, glow, ox, oy);
     cairo_paint(cr);
-    cairo_set_source_surface(cr, layer, -pad, -pad);
+    cairo_set_source_surface(cr, layer, ox, oy);
     if (g.knockout) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_paint(cr);
   }
