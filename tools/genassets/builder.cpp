@@ -138,6 +138,17 @@ Placement place(std::string name, std::string symbol, double x, double y, double
   return p;
 }
 
+Key key(int f, double x, double y, double scale, double rotation, double alpha) {
+  Key k;
+  k.frame = f;
+  k.x = x;
+  k.y = y;
+  k.scaleX = k.scaleY = scale;
+  k.rotation = rotation;
+  k.alpha = alpha;
+  return k;
+}
+
 SoundDef tone(std::string name, std::initializer_list<Note> notes, double volume) {
   SoundDef s;
   s.name = std::move(name);

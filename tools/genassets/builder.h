@@ -38,6 +38,8 @@ FrameAction call(std::string step);
 FrameAction gotoAndStop(int frame);
 
 Placement place(std::string name, std::string symbol, double x, double y, double scale = 1);
+// A pose of a placed instance at a frame of its timeline.
+Key key(int frame, double x, double y, double scale = 1, double rotation = 0, double alpha = 1);
 
 SoundDef tone(std::string name, std::initializer_list<Note> notes, double volume = 0.5);
 

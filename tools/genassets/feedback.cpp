@@ -13,17 +13,6 @@ namespace {
 
 constexpr double kCx = 960, kCy = 500;
 
-Key key(int f, double x, double y, double scale = 1, double rotation = 0, double alpha = 1) {
-  Key k;
-  k.frame = f;
-  k.x = x;
-  k.y = y;
-  k.scaleX = k.scaleY = scale;
-  k.rotation = rotation;
-  k.alpha = alpha;
-  return k;
-}
-
 // An instance that follows its keys; the pose before the first key is the first key's.
 void animate(ScreenBuilder& b, const std::string& name, const std::string& symbol, std::vector<Key> keys) {
   Placement& p = b.put(name, symbol, keys.front().x, keys.front().y, keys.front().scaleX);

@@ -253,15 +253,6 @@ void animation(ScreenBuilder& b, const std::string& name, const Pictures& rest, 
   fs.back().action = gotoAndStop(1);
   Placement p = place("", body, 0, 0);
   p.from = 2;
-  auto key = [](int f, double x, double y, double s, double rot) {
-    Key k;
-    k.frame = f;
-    k.x = x;
-    k.y = y;
-    k.scaleX = k.scaleY = s;
-    k.rotation = rot;
-    return k;
-  };
   const int q = (frames - 2) / 4;   // a quarter of the motion
   const int e = frames;
   switch (motion) {

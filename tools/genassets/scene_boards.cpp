@@ -59,17 +59,6 @@ const std::map<int, SceneLook>& looks() {
   return m;
 }
 
-Key key(int f, double x, double y, double s = 1, double rot = 0, double alpha = 1) {
-  Key k;
-  k.frame = f;
-  k.x = x;
-  k.y = y;
-  k.scaleX = k.scaleY = s;
-  k.rotation = rot;
-  k.alpha = alpha;
-  return k;
-}
-
 // A clip of `frames` empty frames that moves `part` along `keys`, over and over.
 void loopOf(ScreenBuilder& b, const std::string& name, const std::string& part, int frames, std::vector<Key> keys) {
   std::vector<Frame> fs(static_cast<size_t>(frames), Frame{});

@@ -13,17 +13,6 @@ namespace {
 
 constexpr int kWrongStepFrame = 82;
 
-Key key(int f, double x, double y, double s, double rot, double alpha = 1) {
-  Key k;
-  k.frame = f;
-  k.x = x;
-  k.y = y;
-  k.scaleX = k.scaleY = s;
-  k.rotation = rot;
-  k.alpha = alpha;
-  return k;
-}
-
 }  // namespace
 
 void addReturningClip(ScreenBuilder& b, const std::string& name, int frames, const std::vector<Picture>& look) {
