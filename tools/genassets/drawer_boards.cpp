@@ -1,9 +1,123 @@
-// The boards of the drawer screens.
+// The boards of the drawer screens: the drawer at the right (drawer_art.h),
+// the work area to its left, and what a screen adds there: the targets of
+// kinds 1 to 25, a child under whom the copies pass, or a fence in front of
+// them on the first teaching page.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawer_art.h"
 #include "frame.h"
+#include "kind_art.h"
 #include "screens.h"
 
 namespace gen {
 
-void registerDrawerBoards() {}
+namespace {
+
+enum class Extra { None, Targets, Child, Fence };
+
+struct DrawerBoard {
+  int run;
+  const char* screen;
+  int aids;
+  const char* aidSet;   // symbols given in turn to a1, a2, ...
+  const char* mechanic;
+  Extra extra = Extra::None;
+  drawer::PanelLayout layout = {};
+};
+
+const char* const kCounters = "counter_red counter_blue counter_yellow counter_green";
+const char* const kSticks = "stick";
+const char* const kShapes = "shape_circle shape_square shape_triangle shape_rect";
+const char* const kCards = "card1 card2 card3 card4 card5 card6 card7 card8 card9 card10";
+const char* const kKinds =
+    "mc1 mc2 mc3 mc4 mc5 mc6 mc7 mc8 mc9 mc10 mc11 mc12 mc13 mc14 mc15 mc16 mc17 mc18 mc19 mc20 mc21 mc22 mc23 mc24 mc25";
+
+const char* const kDrawer = "teaching-aid drawer";
+const char* const kTurn90 = "drawer, copies turn +90";
+// Long rows of aids get a smaller panel with more columns.
+constexpr drawer::PanelLayout kDense{0.75, 4};
+
+const DrawerBoard kBoards[] = {
+    {1, "renzhi2", 18, kCounters, kDrawer},
+    {4, "renzhi2", 12, kCards, kDrawer},
+    {6, "renzhi2", 60, kSticks, kDrawer, Extra::None, kDense},
+    {7, "renzhi2", 15, kCounters, kDrawer},
+    {8, "renzhi2", 30, kCards, kDrawer},
+    {9, "renzhi2", 49, kCounters, kDrawer, Extra::None, kDense},
+    {11, "renzhi2", 4, kShapes, kDrawer},
+    {12, "renzhi2", 27, kCounters, kDrawer},
+    {18, "renzhi2", 21, kCards, kDrawer},
+    {19, "renzhi2", 28, kCounters, kDrawer},
+    {20, "renzhi2", 56, kSticks, kDrawer, Extra::None, kDense},
+    {21, "renzhi2", 10, kCards, kDrawer},
+    {10, "renzhi1", 4, kShapes, "hidden teaching-aid drawer", Extra::Fence},
+    {2, "renzhi2", 20, kShapes, kTurn90},
+    {3, "renzhi2", 21, kShapes, kTurn90},
+    {15, "renzhi2", 4, kShapes, "drawer, copies turn +90 beneath a child", Extra::Child},
+    {17, "renzhi2", 9, kSticks, kTurn90},
+    {22, "renzhi2", 15, kShapes, "drawer, copies turn +45"},
+    {24, "renzhi2", 10, kSticks, kTurn90},
+    {23, "renzhi2", 12, kShapes, "drawer, copies turn +90 as run 24 renzhi2"},
+    {5, "renzhi2", 25, kKinds, "drawer, copies snap to targets", Extra::Targets},
+};
+
+std::vector<std::string> aidsOf(const DrawerBoard& d) {
+  std::vector<std::string> set;
+  std::istringstream in(d.aidSet);
+  for (std::string s; in >> s;) set.push_back(s);
+  std::vector<std::string> out;
+  for (int k = 0; k < d.aids; ++k) out.push_back(set[static_cast<size_t>(k) % set.size()]);
+  return out;
+}
+
+// One target of each kind, in the order of their names b1..b25, seven to a row.
+void targets(ScreenBuilder& b) {
+  const int kinds[] = {5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22, 24, 23, 25, 1, 2, 3, 4, 13, 14, 15};
+  for (int i = 0; i < 25; ++i) {
+    const std::string sym = "mc" + std::to_string(kinds[i]);
+    drawer::aidSymbol(b, sym);
+    const double x = 150 + 180.0 * (i % 7), y = 265 + 165.0 * (i / 7);
+    slotTarget(b, kinds[i], x, y, 140);
+    // Faint, so that the copy that covers it is plainly the child's.
+    b.put("b" + std::to_string(i + 1), sym, x, y).alpha = 0.35;
+  }
+}
+
+// A child standing in the work area; the copies pass behind.
+void child(ScreenBuilder& b) {
+  const Colour skin = rgb(0xFFCC80), shirt = rgb(0x29B6F6), trousers = rgb(0x3949AB);
+  b.symbol("child", {frame({line({{-70, -80}, {-130, 20}}, skin, 26), line({{70, -80}, {130, 20}}, skin, 26),
+                            box(-75, -110, 150, 190, shirt, palette::ink, 4, 30), rect(-70, 70, 60, 150, trousers, 12),
+                            rect(10, 70, 60, 150, trousers, 12), ellipse(-40, 225, 42, 18, palette::ink),
+                            ellipse(40, 225, 42, 18, palette::ink), disc(0, -180, 70, 70, skin, palette::ink, 4),
+                            ellipse(0, -232, 66, 30, rgb(0x6D4C41)), ellipse(-24, -185, 8, 8, palette::ink),
+                            ellipse(24, -185, 8, 8, palette::ink), line({{-22, -150}, {0, -140}, {22, -150}}, palette::ink, 5)})});
+  b.put("ren", "child", 700, 560);
+}
+
+// A low fence along the front of the work area; copies dragged down go behind it.
+void fence(ScreenBuilder& b) {
+  std::vector<Picture> pics = {rect(0, 20, 1380, 22, rgb(0xA1887F)), rect(0, 64, 1380, 22, rgb(0xA1887F))};
+  for (double x = 10; x < 1380; x += 70)
+    pics.push_back(outline({{x, 0}, {x + 22, -22}, {x + 44, 0}, {x + 44, 110}, {x, 110}}, rgb(0xD7CCC8), rgb(0x8D6E63), 4));
+  b.symbol("fence", {frame(pics)});
+  b.put("dd", "fence", 0, 750);
+}
+
+void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
+  if (d.extra == Extra::Targets) targets(b);
+  drawer::placeDrawer(b, aidsOf(d), d.layout);
+  if (d.extra == Extra::Child) child(b);
+  if (d.extra == Extra::Fence) fence(b);
+}
+
+}  // namespace
+
+void registerDrawerBoards() {
+  for (const DrawerBoard& d : kBoards)
+    boards()[pathOf(d.run, d.screen)] = {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) { drawerBoard(b, d); }};
+}
 
 }  // namespace gen

@@ -1,0 +1,61 @@
+// The teaching-aid drawer: a drawer body with a panel of aids that a handle
+// shows and hides, a strip on the panel that scrolls the aids, and a work
+// layer on which an aid let go left of the drawer leaves a copy of itself.
+// Copies are dragged freely, the one pressed last in front. Where the row
+// says, copies turn on a double click, snap onto the target of their kind,
+// or pass beneath a picture of the screen. Restart puts every aid back and
+// clears the work layer.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "drag_games/rotation.h"
+#include "drawer/drawer_members.h"
+#include "shell/activity_frame.h"
+
+namespace pelmora {
+
+class TeachingAidDrawer : public ActivityFrame {
+ public:
+  // Every move of the pointer while scrolling moves the aids this far, however far the pointer went.
+  static constexpr double kScrollStep = 20;
+
+  TeachingAidDrawer(Screen& screen, int run, ScreenKind kind, const DrawerRow& row);
+
+  void clickF(const PointerEvent& e);    // the handle: shows or hides the drawer
+  void tddown(const PointerEvent& e);    // a press on the strip starts scrolling
+  void tdup(const PointerEvent& e);      // any release ends it
+  void tuodong(const PointerEvent& e);   // any move while scrolling: one step
+  void jjdown(const PointerEvent& e);    // an aid: drag
+  void jjup(const PointerEvent& e);      // ... and take it out when let go left of the drawer
+  void xindown(const PointerEvent& e);   // a copy: drag, in front of the others
+  void xinup(const PointerEvent& e);     // ... and snap where the screen has targets
+
+  const DrawerRow& row() const { return row_; }
+
+  bool isLachu = false;              // the drawer body and the panel are hidden
+  std::vector<ClipRef> Aarr;         // the aids, a1 at index 0
+  double oldTY = 0;                  // the pointer's y on the screen at the last scroll step
+  bool isDown = false;               // scrolling
+  std::shared_ptr<Container> sp;     // the work layer, in the screen's coordinates
+  Point xinX;                        // where the aid let go last lay, on the screen
+  std::vector<ClipRef> xinA;         // the copies, in the order of their making
+  std::vector<double> Axarr, Ayarr;  // the aids' homes in the panel's coordinates
+  std::vector<ClipRef> targets;      // b1..bN, where the screen has them
+  std::optional<Rotation> turn;
+
+ protected:
+  void startBoard() override;
+  void resetBoard() override;
+
+ private:
+  void placeWorkLayer();
+  void snapByKind(Clip& copy);
+  Point onScreen(const PointerEvent& e) const { return root().globalToLocal(e.stage); }
+
+  const DrawerRow row_;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,103 @@
+#include "drawer_art.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "kind_art.h"
+
+namespace gen::drawer {
+
+namespace {
+
+const Colour kWood = rgb(0xD7A86E);
+const Colour kDarkWood = rgb(0x8D5A2B);
+const Colour kWindow = rgb(0xFFF8EC);
+
+double tidy(double v) { return std::round(v * 1000) / 1000; }
+
+Colour counterColour(const std::string& name) {
+  if (name == "counter_red") return palette::red;
+  if (name == "counter_blue") return palette::blue;
+  if (name == "counter_yellow") return palette::sun;
+  if (name == "counter_green") return palette::green;
+  throw std::runtime_error("no counter " + name);
+}
+
+std::vector<Picture> aidPictures(const std::string& name) {
+  if (name.rfind("counter_", 0) == 0) {
+    Colour c = counterColour(name);
+    return {ellipse(3, 5, 56, 56, palette::shadow), disc(0, 0, 56, 56, c, palette::white, 6), ring(0, 0, 34, 34, rgb(0xFFFFFF, 0.6), 5)};
+  }
+  if (name == "stick") {
+    return {rect(-9, -58, 22, 120, palette::shadow, 8), box(-11, -60, 22, 120, rgb(0xFFB74D), rgb(0xE65100), 4, 8),
+            line({{0, -44}, {0, 44}}, rgb(0xFFE0B2), 4)};
+  }
+  if (name == "shape_circle") return {disc(0, 0, 55, 55, palette::red, palette::ink, 4)};
+  if (name == "shape_square") return {box(-50, -50, 100, 100, palette::blue, palette::ink, 4)};
+  if (name == "shape_triangle") return {outline({{0, -56}, {60, 48}, {-60, 48}}, palette::green, palette::ink, 4)};
+  if (name == "shape_rect") return {box(-62, -32, 124, 64, palette::purple, palette::ink, 4)};
+  if (name.rfind("card", 0) == 0) {
+    return {rect(-42, -54, 90, 116, palette::shadow, 12), box(-45, -58, 90, 116, palette::white, palette::orange, 5, 12),
+            text(name.substr(4), -45, -50, 90, 100, 64, palette::ink, true)};
+  }
+  throw std::runtime_error("no aid " + name);
+}
+
+}  // namespace
+
+void aidSymbol(ScreenBuilder& b, const std::string& name) {
+  if (b.hasSymbol(name)) return;
+  if (name.rfind("mc", 0) == 0) {
+    kindSymbol(b, name, 120);
+    return;
+  }
+  b.symbol(name, {frame(aidPictures(name))});
+}
+
+void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout) {
+  const double s = layout.scale;
+  const double top = kWindowY, bottom = kStageH - (kWindowY + kWindowH);
+
+  // The cabinet, full height, its registration point on its left edge.
+  b.symbol("drawer_body", {frame({box(0, -560, 500, 1120, kWood, kDarkWood, 8),
+                                  box(kWindowX - kBoundaryX - 14, kWindowY - 554, kWindowW + 28, kWindowH + 28, kDarkWood, kDarkWood, 0, 10),
+                                  rect(kWindowX - kBoundaryX + kWindowW + 14, kWindowY - 540, 48, kWindowH, rgb(0x000000, 0.12), 14)})});
+  b.put("chouti", "drawer_body", kBoundaryX, 540);
+
+  // The panel's pieces are drawn in screen pixels and placed at 1/scale, so
+  // that they look the same whatever the panel's own scale.
+  b.symbol("track", {frame({box(-20, 0, 40, kWindowH, rgb(0xBCAAA4), kDarkWood, 4, 20),
+                            polygon({{0, 14}, {14, 36}, {-14, 36}}, kDarkWood),
+                            polygon({{0, kWindowH - 14}, {14, kWindowH - 36}, {-14, kWindowH - 36}}, kDarkWood),
+                            line({{-10, kWindowH / 2 - 16}, {10, kWindowH / 2 - 16}}, kDarkWood, 4),
+                            line({{-10, kWindowH / 2}, {10, kWindowH / 2}}, kDarkWood, 4),
+                            line({{-10, kWindowH / 2 + 16}, {10, kWindowH / 2 + 16}}, kDarkWood, 4)})});
+  b.symbol("front_top", {frame({rect(-8, -top - 40, kWindowW + 16, top + 40, kWood), line({{-8, 0}, {kWindowW + 8, 0}}, kDarkWood, 6)})});
+  b.symbol("front_bottom", {frame({rect(-8, kWindowH, kWindowW + 16, bottom + 40, kWood),
+                                   line({{-8, kWindowH}, {kWindowW + 8, kWindowH}}, kDarkWood, 6)})});
+
+  std::vector<Placement> inside;
+  const double cell = kWindowW / layout.columns;
+  for (size_t i = 0; i < aids.size(); ++i) {
+    aidSymbol(b, aids[i]);
+    const double col = static_cast<double>(i % static_cast<size_t>(layout.columns));
+    const double row = static_cast<double>(i / static_cast<size_t>(layout.columns));
+    // Drawn smaller than the copies they give, so that a copy is plainly a new thing on the table.
+    inside.push_back(place("a" + std::to_string(i + 1), aids[i], tidy(cell * (col + 0.5) / s), tidy(cell * (row + 0.5) / s),
+                           tidy(0.8 * cell / 120 / s)));
+  }
+  inside.push_back(place("tuodong", "track", tidy((kWindowW + 45) / s), 0, tidy(1 / s)));
+  inside.push_back(place("", "front_top", 0, 0, tidy(1 / s)));
+  inside.push_back(place("", "front_bottom", 0, 0, tidy(1 / s)));
+  b.symbol("aid_panel", {frame({rect(0, 0, tidy(kWindowW / s), tidy(kWindowH / s), kWindow)})}, inside);
+  b.put("jiaoju", "aid_panel", kWindowX, kWindowY, s);
+
+  // A pull tab on the screen's edge, there whether the drawer shows or not.
+  b.symbol("pull_tab", {frame({box(-20, -110, 56, 220, kDarkWood, palette::white, 5, 18),
+                               polygon({{-6, 0}, {12, -18}, {12, 18}}, palette::white),
+                               line({{4, -70}, {24, -70}}, palette::white, 5), line({{4, -52}, {24, -52}}, palette::white, 5),
+                               line({{4, 52}, {24, 52}}, palette::white, 5), line({{4, 70}, {24, 70}}, palette::white, 5)})});
+  b.put("bashou", "pull_tab", 1884, 540);
+}
+
+}  // namespace gen::drawer

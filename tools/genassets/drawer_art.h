@@ -1,0 +1,35 @@
+// The teaching-aid drawer as a child sees it: a wooden cabinet down the
+// right of the screen (`chouti`, whose left edge is its registration
+// point), a window in it that shows the panel of aids (`jiaoju`, holding
+// the aids a1..aN and the scroll track `tuodong`), and a pull tab on the
+// screen's edge (`bashou`). The cabinet's front above and below the window
+// belongs to the panel and lies over the aids, so aids scrolled out of the
+// window go out of sight behind it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art.h"
+
+namespace gen::drawer {
+
+// Where the drawer stands on the screen: the take-out boundary and the window of the panel.
+inline constexpr double kBoundaryX = 1390;
+inline constexpr double kWindowX = 1420, kWindowY = 190, kWindowW = 370, kWindowH = 640;
+
+// Counting aids: "counter_red", "counter_blue", "counter_yellow",
+// "counter_green", "stick", "shape_circle", "shape_square",
+// "shape_triangle", "shape_rect", "card1".."card10", and the kind symbols
+// "mc1".."mc25". Each is about 120 px across at its natural size.
+void aidSymbol(ScreenBuilder& b, const std::string& name);
+
+struct PanelLayout {
+  double scale = 1;   // the panel's own scale on the screen
+  int columns = 3;
+};
+
+// Places the drawer with aids a1.. of the given symbols, row by row.
+void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout);
+
+}  // namespace gen::drawer
