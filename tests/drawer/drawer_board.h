@@ -1,0 +1,41 @@
+// A small drawer screen of a test's own, run by the real drawer logic: the
+// panel placed, scaled and turned as the test says, 100 px square aids and
+// targets of the kind symbols it names, and the frame's buttons. Positions
+// are whole pixels, so that a test can put an aid exactly on the boundary.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawer/drawer_app.h"
+#include "support/temp_app.h"
+
+namespace pelmora::test {
+
+struct BoardSpec {
+  Point panelAt{1500, 300};
+  double panelScale = 1;
+  double panelTurn = 0;
+  std::vector<std::string> aids = {"mc1", "mc2", "mc3"};    // a1, a2, ... at (100, 100), (100, 250), ... in the panel
+  std::vector<std::pair<std::string, Point>> targets = {};  // b1, b2, ... on the screen
+  int rowAids = 0;                                          // what the row asks for; the file's count when 0
+  std::optional<double> turnStep = {};
+};
+
+class DrawerBoardTest : public ::testing::Test {
+ protected:
+  static constexpr double kBoundaryX = 1400;
+
+  void open(const BoardSpec& spec);
+  Screen* screen() const { return rt->rootSlot().shown(); }
+  DrawerView view() const { return {screen()}; }
+  Clip& target(int i) const { return *screen()->root().findAs<Clip>("b" + std::to_string(i)); }
+
+  TempApp app;
+  std::unique_ptr<Runtime> rt;
+  DrawerSteps steps{rt};
+};
+
+}  // namespace pelmora::test
