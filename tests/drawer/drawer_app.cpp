@@ -103,6 +103,23 @@ Screen* DrawerApp::openDrawer(const DrawerRow& row) {
 
 void DrawerApp::takeOut(Screen* s, int k, Point to) { steps.dragPointer(view(s).aidPoint(k), to); }
 
+void DrawerApp::scrollTo(Screen* s, int k) {
+  DrawerView v = view(s);
+  auto reachable = [&] {
+    DisplayObject* hit = rt->hitTarget(v.aidPoint(k));
+    return hit == &v.aid(k) || v.aid(k).isAncestorOf(*hit);
+  };
+  for (int step = 0; step < 200 && !reachable(); ++step) {
+    const Point strip = v.stripPoint();
+    const double dy = v.aidPoint(k).y > strip.y ? -1 : 1;
+    rt->move(strip);
+    rt->press(strip);
+    rt->move({strip.x, strip.y + dy});
+    rt->release({strip.x, strip.y + dy});
+  }
+  ASSERT_TRUE(reachable()) << "a" << k << " never came into the window";
+}
+
 void DrawerApp::moveCopy(Clip& copy, Point to) { steps.dragPointer(copy.localToGlobal({0, 0}), to); }
 
 }  // namespace pelmora::test

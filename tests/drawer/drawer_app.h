@@ -59,6 +59,8 @@ class DrawerApp : public JudgeApp {
   DrawerView view(Screen* s) { return {s}; }
   // Grabs aid k at its registration point and lets go at `to`.
   void takeOut(Screen* s, int k, Point to);
+  // Scrolls by the strip, a step at a time, until aid k can be grabbed at its registration point.
+  void scrollTo(Screen* s, int k);
   // The copy made last, grabbed at its registration point, let go at `to`.
   void moveCopy(Clip& copy, Point to);
 

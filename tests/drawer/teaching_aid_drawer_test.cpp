@@ -313,6 +313,29 @@ INSTANTIATE_TEST_SUITE_P(Poses, PanelPoseTest,
                                            PanelCase{"scaled_and_turned", 1.5, 30}, PanelCase{"upside_down", 0.8, 180}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A panel that reaches across the boundary: its aids already lie left of it.
+TEST_F(DrawerBoardTest, OnlyTheAidThatWasDraggedIsTakenOutByARelease) {
+  open({.panelAt = {1250, 300}});
+  ASSERT_LT(view().aidPoint(2).x, kBoundaryX);
+  // A scroll that ends on a2 leaves it in the drawer.
+  const Point strip = view().stripPoint();
+  rt->move(strip);
+  rt->press(strip);
+  rt->move({strip.x, strip.y + 1});
+  rt->release(view().aidPoint(2));
+  EXPECT_TRUE(view().copies().empty());
+  // So does a1 let go over it; a1 itself comes out.
+  steps.dragPointer(view().aidPoint(1), view().aidPoint(2));
+  ASSERT_EQ(view().copies().size(), 1u);
+  EXPECT_EQ(view().copies().front()->className(), "mc1");
+  EXPECT_TRUE(view().aid(2).visible());
+  // Pressed and let go where it lies, once the copy over it is moved aside, a2 comes out.
+  steps.dragPointer(view().copies().front()->localToGlobal({0, 0}), {600, 450});
+  steps.clickAt(view().aidPoint(2));
+  EXPECT_EQ(view().copies().size(), 2u);
+  EXPECT_FALSE(view().aid(2).visible());
+}
+
 TEST_F(DrawerBoardTest, AFileShortOfAnAidArmsNoDrawer) {
   open({.rowAids = 4});
   const auto& log = rt->log().lines();
