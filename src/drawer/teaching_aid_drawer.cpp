@@ -38,6 +38,7 @@ void TeachingAidDrawer::startBoard() {
   for (int k = 1; k <= row_.aids; ++k) Aarr.push_back(refOf(need(jiaoju, "a" + std::to_string(k))));
   targets.clear();
   for (int i = 1; i <= row_.targets; ++i) targets.push_back(refOf(need("b" + std::to_string(i))));
+  Clip* cover = row_.under.empty() ? nullptr : &need(row_.under);
 
   // On a first teaching page the drawer waits for the handle.
   isLachu = kind() == ScreenKind::FirstTeaching;
@@ -50,7 +51,7 @@ void TeachingAidDrawer::startBoard() {
   rt().stage().on(PointerKind::Release, bind(this, &TeachingAidDrawer::tdup));
   rt().stage().on(PointerKind::Move, bind(this, &TeachingAidDrawer::tuodong));
 
-  placeWorkLayer();
+  placeWorkLayer(cover);
   xinA.clear();
   Axarr.clear();
   Ayarr.clear();
@@ -62,16 +63,15 @@ void TeachingAidDrawer::startBoard() {
   }
 }
 
-void TeachingAidDrawer::placeWorkLayer() {
+void TeachingAidDrawer::placeWorkLayer(Clip* cover) {
   sp = std::make_shared<Container>();
   sp->setName("sp");
-  if (row_.under.empty()) {
+  if (!cover) {
     root().addChild(sp);
     return;
   }
-  Clip& cover = need(row_.under);
-  if (row_.underLetsPointerThrough) cover.setPointerEnabled(false);
-  root().addChildAt(sp, static_cast<size_t>(root().childIndex(cover)));
+  if (row_.underLetsPointerThrough) cover->setPointerEnabled(false);
+  root().addChildAt(sp, static_cast<size_t>(root().childIndex(*cover)));
 }
 
 void TeachingAidDrawer::clickF(const PointerEvent&) {

@@ -51,7 +51,8 @@ class TeachingAidDrawer : public ActivityFrame {
   void resetBoard() override;
 
  private:
-  void placeWorkLayer();
+  // On top of everything placed, or directly beneath `cover`.
+  void placeWorkLayer(Clip* cover);
   void snapByKind(Clip& copy);
   Point onScreen(const PointerEvent& e) const { return root().globalToLocal(e.stage); }
 

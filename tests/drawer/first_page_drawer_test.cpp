@@ -38,9 +38,10 @@ TEST_F(FirstPageDrawerTest, BeforeTheHandleNoAidCanBeTakenAndNothingScrolls) {
 }
 
 TEST_F(FirstPageDrawerTest, RestartBeforeTheDrawerWasShownKeepsItShutAndClicks) {
+  const int clicks = playingCount("s_dj");
   press(s, "fanhui");
   EXPECT_FALSE(view(s).panel().visible());
-  EXPECT_EQ(playingCount("s_dj"), 2);   // the menu button's, then restart's
+  EXPECT_EQ(playingCount("s_dj"), clicks + 1);
   expectAidsHome();
 }
 
