@@ -20,7 +20,7 @@ package::Placement posed(const std::string& name, const std::string& symbol, Poi
 
 }  // namespace
 
-void DrawerBoardTest::open(const BoardSpec& spec) {
+void DrawerBoardTest::open(const BoardLayout& layout) {
   std::vector<package::Symbol> symbols = {
       withPictures("body", {square(0, -540, 500, 1080)}),
       shape("track", 60, 600),
@@ -33,10 +33,10 @@ void DrawerBoardTest::open(const BoardSpec& spec) {
     return false;
   };
   std::vector<package::Placement> inside;
-  for (size_t k = 0; k < spec.aids.size(); ++k) {
-    if (!known(spec.aids[k])) symbols.push_back(shape(spec.aids[k], 100, 100));
+  for (size_t k = 0; k < layout.aids.size(); ++k) {
+    if (!known(layout.aids[k])) symbols.push_back(shape(layout.aids[k], 100, 100));
     // Drawn at half size in the panel; a copy comes at the symbol's own size.
-    inside.push_back(posed("a" + std::to_string(k + 1), spec.aids[k], {100, 100 + 150.0 * static_cast<double>(k)}, 0.5));
+    inside.push_back(posed("a" + std::to_string(k + 1), layout.aids[k], {100, 100 + 150.0 * static_cast<double>(k)}, 0.5));
   }
   inside.push_back(placed("tuodong", "track", 350, 300));
   package::Symbol panel = withPictures("panel", {square(0, 0, 400, 600)});
@@ -44,13 +44,13 @@ void DrawerBoardTest::open(const BoardSpec& spec) {
   symbols.push_back(panel);
 
   std::vector<package::Placement> placements;
-  for (size_t i = 0; i < spec.targets.size(); ++i) {
-    const auto& [symbol, at] = spec.targets[i];
+  for (size_t i = 0; i < layout.targets.size(); ++i) {
+    const auto& [symbol, at] = layout.targets[i];
     if (!known(symbol)) symbols.push_back(shape(symbol, 100, 100));
     placements.push_back(placed("b" + std::to_string(i + 1), symbol, at.x, at.y));
   }
   placements.push_back(placed("chouti", "body", kBoundaryX, 540));
-  placements.push_back(posed("jiaoju", "panel", spec.panelAt, spec.panelScale, spec.panelTurn));
+  placements.push_back(posed("jiaoju", "panel", layout.panelAt, layout.panelScale, layout.panelTurn));
   placements.push_back(placed("bashou", "tab", 1890, 540));
   placements.push_back(placed("yindao", "button", 1800, 80));
   placements.push_back(placed("back", "button", 80, 80));
@@ -58,8 +58,8 @@ void DrawerBoardTest::open(const BoardSpec& spec) {
   placements.push_back(placed("restart", "button", 300, 950));
   app.write("drawer", screenWith(symbols, placements, {beep("s_r2", 3000)}));
 
-  const DrawerRow row{99, "renzhi2", spec.rowAids ? spec.rowAids : static_cast<int>(spec.aids.size()), spec.turnStep, {},
-                      false, static_cast<int>(spec.targets.size())};
+  const DrawerRow row{99, "renzhi2", layout.rowAids ? layout.rowAids : static_cast<int>(layout.aids.size()), layout.turnStep, {},
+                      false, static_cast<int>(layout.targets.size())};
   rt = app.runtime([row](Screen& s) { return std::make_unique<TeachingAidDrawer>(s, row.run, ScreenKind::SecondTeaching, row); });
   rt->boot("drawer");
   ASSERT_NE(screen(), nullptr);

@@ -14,7 +14,7 @@
 
 namespace pelmora::test {
 
-struct BoardSpec {
+struct BoardLayout {
   Point panelAt{1500, 300};
   double panelScale = 1;
   double panelTurn = 0;
@@ -28,7 +28,7 @@ class DrawerBoardTest : public ::testing::Test {
  protected:
   static constexpr double kBoundaryX = 1400;
 
-  void open(const BoardSpec& spec);
+  void open(const BoardLayout& layout);
   Screen* screen() const { return rt->rootSlot().shown(); }
   DrawerView view() const { return {screen()}; }
   Clip& target(int i) const { return *screen()->root().findAs<Clip>("b" + std::to_string(i)); }
