@@ -60,6 +60,7 @@ void JudgeCycle::panding(const PointerEvent&) {
   disarm();
   bool right = rule && rule();
   owner_.log(right ? "dui" : "cuo");
+  if (afterVerdict) afterVerdict(right);
   if (right && onRight) onRight();
   size_t pick = feedbackIndex(right, owner_.rt().random());
   url = right ? dui[pick] : cuo[pick];

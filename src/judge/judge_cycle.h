@@ -49,6 +49,8 @@ class JudgeCycle {
   std::function<void()> resetRule;
   // A screen's own step on a right verdict.
   std::function<void()> onRight;
+  // A screen's own step once the verdict is in the log, right or wrong (a trace of what was judged).
+  std::function<void(bool right)> afterVerdict;
 
   // The judge's share of the screen's start: the feedback paths, then the button armed.
   void start();

@@ -1,9 +1,394 @@
-// The boards of the selection screens.
+// The boards of the selection screens. Items a child joins, clicks in
+// order, chooses or swaps are cards well over a finger's width, each with
+// a picture read at a glance: dots against numerals, or a kind's shape
+// against its outline. Line ends are hooks on the inner edge of each card,
+// which is where the cards are registered; the dots and cells of the
+// click-order screens are registered at their centres. Clips that the
+// rules send to other frames rest on frame 1 with a stop.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "frame.h"
+#include "kind_art.h"
+#include "scene_art.h"
 #include "screens.h"
 
 namespace gen {
 
-void registerSelectionBoards() {}
+using namespace art;
+
+namespace {
+
+std::string nameOf(char prefix, int k) { return prefix + std::to_string(k); }
+
+double tidy(double v) { return std::round(v * 10) / 10; }
+
+Colour cardColour(int k) {
+  static const Colour colours[] = {palette::red, palette::blue, palette::green, palette::orange, palette::purple, rgb(0x00897B)};
+  return colours[(k - 1) % 6];
+}
+
+// The box round everything the pictures draw.
+struct Box {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  double w() const { return x1 - x0; }
+  double h() const { return y1 - y0; }
+};
+
+Box boxOf(const Pictures& ps) {
+  Box b;
+  auto add = [&](double x, double y) {
+    b.x0 = std::min(b.x0, x);
+    b.y0 = std::min(b.y0, y);
+    b.x1 = std::max(b.x1, x);
+    b.y1 = std::max(b.y1, y);
+  };
+  for (const auto& p : ps) {
+    if (p.kind == PictureKind::Polygon || p.kind == PictureKind::Polyline) {
+      for (const auto& pt : p.points) add(pt.x, pt.y);
+    } else {
+      add(p.x, p.y);
+      add(p.x + p.w, p.y + p.h);
+    }
+  }
+  return b;
+}
+
+// The pictures scaled to fit w by h (never enlarged past `most`) and centred on (cx, cy).
+Pictures fit(const Pictures& ps, double cx, double cy, double w, double h, double most = 1) {
+  Box b = boxOf(ps);
+  double s = std::min({most, w / std::max(1.0, b.w()), h / std::max(1.0, b.h())});
+  Pictures centred = moved(ps, -(b.x0 + b.x1) / 2, -(b.y0 + b.y1) / 2);
+  return moved(centred, cx, cy, s);
+}
+
+// --- line matching ---------------------------------------------------------------
+
+enum class Theme {
+  DotsToNumerals,   // k dots on the left, the numeral k on the right
+  NumeralsToDots,
+  Shapes,           // a kind's shape on the left, its outline on the right
+};
+
+struct LineBoard {
+  int run;
+  const char* screen;
+  int left, right;
+  Theme theme;
+  const char* form;
+};
+
+const LineBoard kLineBoards[] = {
+    {4, "game1", 4, 4, Theme::DotsToNumerals, "strict"},
+    {6, "baobao", 4, 4, Theme::Shapes, "lenient"},
+    {6, "game2", 2, 2, Theme::NumeralsToDots, "strict"},
+    {6, "game3", 4, 4, Theme::Shapes, "strict"},
+    {10, "game1", 4, 4, Theme::DotsToNumerals, "lenient"},
+    {10, "game2", 5, 6, Theme::DotsToNumerals, "per left item"},
+    {14, "game1", 3, 3, Theme::Shapes, "lenient"},
+    {14, "game2", 3, 3, Theme::DotsToNumerals, "lenient"},
+    {15, "game2", 3, 3, Theme::Shapes, "lenient"},
+    {17, "game2", 4, 4, Theme::NumeralsToDots, "lenient"},
+    {20, "baobao", 4, 4, Theme::Shapes, "lenient"},
+    {21, "game2", 4, 4, Theme::DotsToNumerals, "lenient"},
+    {24, "game3", 3, 3, Theme::Shapes, "lenient"},
+};
+
+// Which row of the column item k stands in, so that no item faces its partner.
+std::vector<int> rowsOf(int n, bool right) {
+  static const std::vector<std::vector<int>> leftRows = {{}, {0}, {0, 1}, {1, 0, 2}, {0, 2, 1, 3}, {1, 3, 0, 4, 2}};
+  static const std::vector<std::vector<int>> rightRows = {{}, {0}, {1, 0}, {2, 1, 0}, {3, 0, 2, 1}, {4, 0, 3, 1, 2}, {2, 5, 0, 4, 1, 3}};
+  return right ? rightRows.at(static_cast<size_t>(n)) : leftRows.at(static_cast<size_t>(n));
+}
+
+// Dots take the colour of their count; numerals are all of one colour, so that colour gives no answer away.
+Pictures dotsIcon(int k) { return dots(k, cardColour(k)); }
+Pictures numeralIcon(int k) { return numeral(k, palette::blue); }
+
+// A card of w by h with a picture, registered at the middle of its inner
+// edge, where a round hook shows where the line ends.
+Pictures hookedCard(const Pictures& icon, Colour edge, double w, double h, bool hookOnRight) {
+  double x = hookOnRight ? -w : 0;
+  Pictures p = {rect(x + 6, -h / 2 + 8, w, h, palette::shadow, 24), box(x, -h / 2, w, h, palette::white, edge, 8, 24)};
+  append(p, fit(icon, x + w / 2, 0, w - 40, h - 26));
+  p.push_back(disc(0, 0, 17, 17, palette::ink, palette::white, 5));
+  return p;
+}
+
+void lineBoard(ScreenBuilder& b, const LineBoard& L) {
+  const int rows = std::max(L.left, L.right);
+  const double pitch = std::min(175.0, (at::boardBottom - at::boardTop) / rows);
+  const double h = std::min(150.0, pitch - 18), w = 300;
+  const double top = (at::boardTop + at::boardBottom) / 2 - pitch * (rows - 1) / 2;
+  auto iconOf = [&](int k, bool right) {
+    switch (L.theme) {
+      case Theme::DotsToNumerals: return right ? numeralIcon(k) : dotsIcon(k);
+      case Theme::NumeralsToDots: return right ? dotsIcon(k) : numeralIcon(k);
+      case Theme::Shapes:
+        return right ? Pictures{kindShape(k, 0, 0, 150, kindColour(k, 0.18), kindColour(k), 8)}
+                     : Pictures{kindShape(k, 0, 0, 150, kindColour(k), palette::ink, 5)};
+    }
+    return Pictures{};
+  };
+  auto edgeOf = [&](int k, bool right) {
+    if (L.theme == Theme::Shapes) return kindColour(k);
+    bool numerals = right == (L.theme == Theme::DotsToNumerals);
+    return numerals ? palette::grey : cardColour(k);
+  };
+  auto column = [&](char prefix, int n, bool right, double x) {
+    std::vector<int> order = rowsOf(n, right);
+    for (int k = 1; k <= n; ++k) {
+      std::string sym = std::string(right ? "right" : "left") + std::to_string(k);
+      still(b, sym, hookedCard(iconOf(k, right), edgeOf(k, right), w, h, !right));
+      b.put(nameOf(prefix, k), sym, x, tidy(top + pitch * order[static_cast<size_t>(k - 1)]));
+    }
+  };
+  column('a', L.left, false, 760);
+  column('b', L.right, true, 1160);
+}
+
+// --- line matching by frames and alpha -------------------------------------------------
+
+// Two apples and one apple on the left; the numerals on the right. Frame 2 is the picked look.
+void frameLineBoard(ScreenBuilder& b) {
+  const double w = 320, h = 200;
+  auto apples = [](int k) {
+    Pictures p;
+    for (int i = 0; i < k; ++i) append(p, moved(apple(), (i - (k - 1) / 2.0) * 130, 0));
+    return p;
+  };
+  auto twoFrames = [&](const std::string& sym, const Pictures& icon, Colour edge, bool hookOnRight) {
+    Pictures rest = hookedCard(icon, edge, w, h, hookOnRight);
+    double x = hookOnRight ? -w : 0;
+    Pictures picked = {rect(x - 16, -h / 2 - 16, w + 32, h + 32, rgb(0xFFF59D), 34)};
+    append(picked, rest);
+    picked.push_back(frameRect(x - 10, -h / 2 - 10, w + 20, h + 20, rgb(0xFF8F00), 10, 30));
+    b.symbol(sym, {frame(rest, "", stop()), frame(picked, "", stop())});
+  };
+  for (int k = 1; k <= 2; ++k) {
+    twoFrames(nameOf('l', k), apples(k), cardColour(k), true);
+    twoFrames(nameOf('r', k), numeralIcon(k), palette::grey, false);
+  }
+  b.put("a1", "l1", 760, 620);
+  b.put("a2", "l2", 760, 380);
+  b.put("b1", "r1", 1160, 380);
+  b.put("b2", "r2", 1160, 620);
+}
+
+// --- click order -----------------------------------------------------------------------
+
+// Twenty numbered dots on the corners of a ten-pointed star: 20 at the top,
+// going round clockwise down to 1, so that joining them from 20 down draws the star.
+void dotsBoard(ScreenBuilder& b) {
+  const double cx = 960, cy = 515;
+  std::vector<Vec2> corners;
+  for (int k = 20; k >= 1; --k) {
+    int i = 20 - k;
+    double a = (-90 + i * 18) * M_PI / 180;
+    double r = i % 2 == 0 ? 320 : 190;
+    corners.push_back({tidy(cx + r * std::cos(a)), tidy(cy + r * std::sin(a))});
+  }
+  b.draw(outline(corners, rgb(0xFFF59D, 0.5), rgb(0xFFFFFF, 0.8), 4));
+  for (int k = 1; k <= 20; ++k) {
+    std::string sym = nameOf('d', k);
+    still(b, sym, {disc(0, 0, 44, 44, cardColour(k), palette::white, 6),
+                   text(std::to_string(k), -44, -44, 88, 88, 46, palette::white, true)});
+    Vec2 at = corners[static_cast<size_t>(20 - k)];
+    b.put(nameOf('a', k), sym, at.x, at.y);
+  }
+}
+
+// A pond of lily pads in eight columns a..h and five rows (four in g and h).
+// Ten pads carry the stepping stones 1 to 10 of the frog's way; the frog
+// waits at the start and hops when the way is right.
+void frogBoard(ScreenBuilder& b) {
+  b.draw(rect(220, 175, 1500, 690, rgb(0x4FC3F7, 0.55), 60));
+  const std::vector<std::string> way = {"a1", "b2", "c3", "d3", "e4", "f3", "g2", "h2", "g3", "h4"};
+  Pictures pad = {ellipse(0, 0, 78, 58, rgb(0x66BB6A)), polygon({{0, 0}, {70, -24}, {70, 24}}, rgb(0x4FC3F7)),
+                  ring(0, 0, 78, 58, rgb(0x2E7D32), 5)};
+  still(b, "pad", pad);
+  const std::string cols = "abcdefgh";
+  for (size_t c = 0; c < cols.size(); ++c) {
+    int rows = c < 6 ? 5 : 4;
+    for (int r = 1; r <= rows; ++r) {
+      std::string name = cols[c] + std::to_string(r);
+      std::string sym = "pad";
+      for (size_t s = 0; s < way.size(); ++s)
+        if (way[s] == name) {
+          sym = "stone" + std::to_string(s + 1);
+          Pictures stone = pad;
+          stone.push_back(disc(0, 0, 40, 40, palette::white, rgb(0x2E7D32), 4));
+          stone.push_back(text(std::to_string(s + 1), -40, -40, 80, 80, 46, palette::ink, true));
+          still(b, sym, stone);
+        }
+      b.put(name, sym, 330 + 185.0 * static_cast<double>(c), 250 + 140.0 * (r - 1));
+    }
+  }
+  animation(b, "frog_hop", animal(Animal::Frog), Motion::Hop, 40);
+  b.put("qingwa", "frog_hop", 120, 520, 0.8);
+}
+
+// 35 cards in seven columns; fifteen carry the numerals 1 to 15, which the
+// child clicks in order and which vanish; the others carry a small flower.
+void vanishingBoard(ScreenBuilder& b) {
+  const std::vector<std::string> order = {"a1", "c1", "b1", "c2", "b2", "b3", "a2", "b6", "a5", "a4", "b8", "a7", "c10", "b11", "c12"};
+  std::vector<std::string> names;
+  for (int k = 1; k <= 9; ++k) names.push_back(nameOf('a', k));
+  for (int k = 1; k <= 14; ++k) names.push_back(nameOf('b', k));
+  for (int k = 1; k <= 12; ++k) names.push_back(nameOf('c', k));
+  Pictures plain = {box(-65, -60, 130, 120, palette::white, palette::grey, 6, 20)};
+  append(plain, moved(flower(rgb(0xF48FB1)), 0, -22, 0.55));
+  still(b, "card_flower", plain);
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::string sym = "card_flower";
+    for (size_t s = 0; s < order.size(); ++s)
+      if (order[s] == names[i]) {
+        sym = "card" + std::to_string(s + 1);
+        still(b, sym, {box(-65, -60, 130, 120, palette::white, cardColour(static_cast<int>(s) + 1), 6, 20),
+                       text(std::to_string(s + 1), -65, -55, 130, 110, 70, cardColour(static_cast<int>(s) + 1), true)});
+      }
+    size_t cell = (i * 11) % names.size();
+    Placement& p = b.put(names[i], sym, 480 + 160.0 * static_cast<double>(cell % 7), 250 + 140.0 * static_cast<double>(cell / 7));
+    // Restart shows every card at this alpha, so the board starts as restart leaves it.
+    p.alpha = 0.6;
+  }
+}
+
+// --- choose one ----------------------------------------------------------------------
+
+// A row of option cards along the bottom of the board; option k shows icon(k).
+void optionRow(ScreenBuilder& b, int n, const std::function<Pictures(int)>& icon, bool twoState) {
+  for (int k = 1; k <= n; ++k) {
+    std::string sym = nameOf('o', k);
+    Pictures rest = card(icon(k), cardColour(k));
+    if (twoState) {
+      Pictures lit = halo(rest, 120);
+      b.symbol(sym, {frame(rest, "", stop()), frame(lit, "", stop())});
+    } else {
+      still(b, sym, rest);
+    }
+    b.put(nameOf('a', k), sym, 960 + (k - (n + 1) / 2.0) * 300, 730);
+  }
+}
+
+// How many apples? The box beside the two apples shows 2 once the child finds it.
+void latchBoard(ScreenBuilder& b) {
+  Pictures apples;
+  for (int i = 0; i < 2; ++i) append(apples, moved(apple(), -300 + i * 150, 0, 1.2));
+  Pictures asked = apples;
+  asked.push_back(box(120, -110, 220, 220, palette::white, palette::ink, 8, 30));
+  asked.push_back(text("?", 120, -110, 220, 220, 150, palette::grey, true));
+  Pictures answered = apples;
+  answered.push_back(box(120, -110, 220, 220, palette::white, palette::green, 8, 30));
+  append(answered, moved(numeral(2, palette::green), 230, 0, 1.2));
+  b.symbol("question", {frame(asked, "", stop()), frame(answered, "", stop())});
+  b.put("mc", "question", 960, 400);
+  optionRow(b, 5, [](int k) { return numeral(k, cardColour(k)); }, false);
+}
+
+// Three ducks wait for their number; the cart carries the chosen numeral and drives off when it is right.
+void slideBoard(ScreenBuilder& b) {
+  for (int i = 0; i < 3; ++i)
+    for (const auto& p : moved(animal(Animal::Duck), 330 + i * 190.0, 400, 0.8)) b.draw(p);
+  const int shown[] = {1, 4, 3, 2};   // the numeral on option k
+  Pictures cart = {rect(-150, -40, 300, 110, palette::orange, 20), ellipse(-90, 80, 38, 38, palette::ink),
+                   ellipse(90, 80, 38, 38, palette::ink), ellipse(-90, 80, 14, 14, palette::grey),
+                   ellipse(90, 80, 14, 14, palette::grey)};
+  std::vector<Frame> frames = {frame(cart, "", stop())};
+  for (int k = 1; k <= 4; ++k) {
+    Pictures loaded = cart;
+    append(loaded, moved(numeral(shown[k - 1], cardColour(k)), 0, -110, 0.9));
+    frames.push_back(frame(loaded, "", stop()));
+  }
+  b.symbol("cart", std::move(frames));
+  b.put("mc22", "cart", 1300, 400);
+  optionRow(b, 4, [&](int k) { return numeral(shown[k - 1], cardColour(k)); }, false);
+}
+
+// The telephone shows two dots; the key with the numeral 2 makes it ring.
+void phoneBoard(ScreenBuilder& b) {
+  Pictures phone = {rect(-170, -150, 340, 300, palette::red, 50), rect(-120, -110, 240, 120, palette::white, 20),
+                    ellipse(-50, -50, 26, 26, palette::blue), ellipse(50, -50, 26, 26, palette::blue),
+                    rect(-200, 60, 400, 70, rgb(0xC62828), 30)};
+  Pictures ringing = phone;
+  for (double r : {210.0, 260.0}) ringing.push_back(ring(0, 0, r, r * 0.85, palette::sun, 10));
+  ringing.push_back(star(140, -170, 40, 18, 5, palette::sun));
+  b.symbol("telephone", {frame(phone, "", stop()), frame(ringing, "", stop())});
+  b.put("phone", "telephone", 960, 390);
+  const int shown[] = {3, 2, 4, 1};
+  optionRow(b, 4, [&](int k) { return numeral(shown[k - 1], cardColour(k)); }, true);
+  b.sound(tune("s_bj", 41, 1500));
+}
+
+// --- swap --------------------------------------------------------------------------
+
+// Six cards 1, 5, 3, 4, 2, 6: the child swaps the 5 and the 2.
+void swapBoard(ScreenBuilder& b) {
+  const int shown[] = {1, 5, 3, 4, 2, 6};   // on a0..a5
+  for (int k = 0; k <= 5; ++k) {
+    int v = shown[k];
+    Pictures face = {rect(-110, -122, 220, 260, palette::shadow, 30), box(-110, -130, 220, 260, palette::white, cardColour(v), 10, 30)};
+    append(face, moved(numeral(v, cardColour(v)), 0, -55, 0.7));
+    append(face, fit(dots(v, cardColour(v)), 0, 70, 180, 80));
+    std::string sym = "num" + std::to_string(v);
+    still(b, sym, face);
+    b.put(nameOf('a', k), sym, 960 + (k - 2.5) * 270, 520);
+  }
+}
+
+// --- choose and place ------------------------------------------------------------------
+
+// Seven shapes above seven empty frames; frame k+1 of a frame shows shape k.
+// The drawer's pictures stand below, without logic on this page.
+void placeBoard(ScreenBuilder& b) {
+  for (int k = 1; k <= 7; ++k) {
+    std::string sym = "shape" + std::to_string(k);
+    still(b, sym, {kindShape(k, 0, 0, 150, kindColour(k), palette::ink, 5)});
+    b.put(nameOf('a', k), sym, 960 + (k - 4) * 230.0, 300);
+  }
+  Pictures empty = {box(-90, -90, 180, 180, rgb(0xFFFFFF, 0.8), palette::grey, 6, 24)};
+  std::vector<Frame> frames = {frame(empty, "", stop())};
+  for (int k = 1; k <= 7; ++k) {
+    Pictures full = empty;
+    full.push_back(kindShape(k, 0, 0, 130, kindColour(k), palette::ink, 5));
+    frames.push_back(frame(full, "", stop()));
+  }
+  b.symbol("frame_slot", std::move(frames));
+  for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", 960 + (m - 4) * 230.0, 560);
+
+  still(b, "drawer", {rect(-420, -45, 840, 90, rgb(0xBCAAA4), 16), frameRect(-420, -45, 840, 90, rgb(0x6D4C41), 6, 16)});
+  still(b, "aids", {rect(-300, -25, 600, 50, rgb(0xFFFFFF, 0.6), 10), star(-200, 0, 22, 10, 5, palette::sun),
+                    ellipse(-80, 0, 20, 20, palette::red), rect(30, -18, 36, 36, palette::blue), star(180, 0, 22, 10, 5, palette::green)});
+  still(b, "handle", {rect(-50, -14, 100, 28, rgb(0x6D4C41), 14)});
+  still(b, "turntable", {ellipse(0, 0, 75, 75, rgb(0xCFD8DC)), ring(0, 0, 75, 75, palette::grey, 6), ellipse(0, 0, 14, 14, palette::ink)});
+  b.put("chouti", "drawer", 960, 790);
+  b.put("jiaoju", "aids", 960, 790);
+  b.put("bashou", "handle", 960, 850);
+  b.put("zhuanpan", "turntable", 1560, 790);
+}
+
+void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
+  boards()[pathOf(run, screen)] = {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }};
+}
+
+}  // namespace
+
+void registerSelectionBoards() {
+  for (const LineBoard& L : kLineBoards) {
+    LineBoard row = L;
+    claim(L.run, L.screen, std::string("line matching, ") + L.form, [row](ScreenBuilder& b) { lineBoard(b, row); });
+  }
+  claim(18, "game1", "line matching by frames and alpha", frameLineBoard);
+  claim(9, "game4", "click order, dots 20 down to 1", dotsBoard);
+  claim(3, "game4", "click order, the frog's way", frogBoard);
+  claim(12, "game3", "click order, vanishing cards", vanishingBoard);
+  claim(2, "game3", "choose one, display", latchBoard);
+  claim(9, "baobao", "choose one, slide", slideBoard);
+  claim(4, "game4", "choose one, instant answer", phoneBoard);
+  claim(4, "game3", "swap into order", swapBoard);
+  claim(13, "renzhi2", "choose and place", placeBoard);
+}
 
 }  // namespace gen

@@ -1,0 +1,111 @@
+#include "selection/click_order.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "selection/items.h"
+
+namespace pelmora {
+
+namespace {
+constexpr uint32_t kLineColour = 0xFF0000;
+
+int parseWhole(std::string_view text) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc() && end == text.data() + text.size() ? v : -1;
+}
+}  // namespace
+
+std::vector<std::string> itemNamesOf(std::string_view items) {
+  std::vector<std::string> names;
+  while (!items.empty()) {
+    size_t space = items.find(' ');
+    std::string_view group = items.substr(0, space);
+    items = space == std::string_view::npos ? std::string_view() : items.substr(space + 1);
+    size_t dots = group.find("..");
+    if (group.empty() || dots == std::string_view::npos || dots + 3 > group.size()) continue;
+    const char prefix = group[0];
+    int from = parseWhole(group.substr(1, dots - 1));
+    int to = parseWhole(group.substr(dots + 3));
+    for (int k = from; k >= 0 && k <= to; ++k) names.push_back(itemName(prefix, k));
+  }
+  return names;
+}
+
+ClickOrder::ClickOrder(Screen& screen, int run, ScreenKind kind, const ClickOrderMember& row)
+    : JudgedFrame(screen, run, kind, row.policy), row_(row), items_(itemNamesOf(row.items)) {
+  nextReset = row.next;
+  judge.rule = [this] { return panduan(); };
+  if (row.traceRecord) judge.afterVerdict = [this](bool) { log(joinedRecord()); };
+  if (!row.rightClip.empty()) judge.onRight = [this] { need(row_.rightClip).gotoAndPlay(2); };
+}
+
+void ClickOrder::startBoard() {
+  if (row_.lineWidth > 0) {
+    sp = std::make_shared<Ink>();
+    sp->setName("sp");
+    if (row_.overlayBeneath.empty()) {
+      root().addChild(sp);
+    } else {
+      Clip& above = need(row_.overlayBeneath);
+      root().addChildAt(sp, static_cast<size_t>(root().childIndex(above)));
+    }
+  }
+  xuanArr.clear();
+  for (const auto& name : items_) need(name).on(PointerKind::Click, bind(this, &ClickOrder::Change));
+}
+
+void ClickOrder::Change(const PointerEvent& e) {
+  DisplayObject& item = *e.currentTarget;
+  const std::string str = row_.entry == Entry::Number ? std::to_string(itemNumber(item)) : item.name();
+  if (row_.vanish) item.setAlpha(0);
+  if (sp) {
+    // The first click after a clear only places the pen.
+    if (xuanArr.empty()) {
+      sp->lineStyle(row_.lineWidth, kLineColour, 1);
+      sp->moveTo(registrationIn(*sp, item));
+    } else {
+      sp->lineTo(registrationIn(*sp, item));
+    }
+  }
+  if (appends(str)) xuanArr.push_back(str);
+  if (row_.traceLength) log(std::to_string(xuanArr.size()));
+}
+
+bool ClickOrder::appends(const std::string& entry) const {
+  const bool held = std::find(xuanArr.begin(), xuanArr.end(), entry) != xuanArr.end();
+  switch (row_.repeat) {
+    case Repeat::Again: return true;
+    case Repeat::Nothing: return !held;
+    case Repeat::ClosingLoop: {
+      int highest = 0;
+      for (const auto& name : items_) highest = std::max(highest, numberAfter(name, 1).value_or(0));
+      return !held || (xuanArr.size() == items_.size() && entry == std::to_string(highest));
+    }
+  }
+  return false;
+}
+
+std::string ClickOrder::joinedRecord() const {
+  std::string out;
+  for (size_t i = 0; i < xuanArr.size(); ++i) out += (i ? "," : "") + xuanArr[i];
+  return out;
+}
+
+bool ClickOrder::panduan() const {
+  const std::string record = joinedRecord();
+  for (std::string_view answer : row_.answers)
+    if (!answer.empty() && record == answer) return true;
+  return false;
+}
+
+void ClickOrder::resetJudgedBoard() {
+  if (sp) sp->clear();
+  if (!row_.rightClip.empty()) need(row_.rightClip).gotoAndStop(1);
+  if (row_.restartAlpha)
+    for (const auto& name : items_) need(name).setAlpha(*row_.restartAlpha);
+  xuanArr.clear();
+}
+
+}  // namespace pelmora
