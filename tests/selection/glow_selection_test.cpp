@@ -1,0 +1,54 @@
+#include "selection/glow_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/container.h"
+
+namespace pelmora::test {
+
+namespace {
+
+class GlowSelectionTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<Container> item = std::make_shared<Container>();
+  GlowSelection glow;
+};
+
+TEST_F(GlowSelectionTest, PutsOneRedOuterGlowInPlaceOfWhateverFiltersTheItemHad) {
+  item->setFilters({Glow{0x00FF00, 0.5, 4, 4, 1, 3, true, true}, Glow{}});
+  glow.creatFilter(*item);
+  ASSERT_EQ(item->filters().size(), 1u);
+  const Glow& g = item->filters()[0];
+  EXPECT_EQ(g.rgb, 0xFF0000u);
+  EXPECT_EQ(g.alpha, 1);
+  EXPECT_EQ(g.blurX, 20);
+  EXPECT_EQ(g.blurY, 20);
+  EXPECT_EQ(g.strength, 2);
+  EXPECT_EQ(g.quality, 1);
+  EXPECT_FALSE(g.inner);
+  EXPECT_FALSE(g.knockout);
+  EXPECT_EQ(glow.gf, g);
+}
+
+TEST_F(GlowSelectionTest, AGlowPutOnAGlowingItemLeavesOneGlow) {
+  glow.creatFilter(*item);
+  glow.creatFilter(*item);
+  EXPECT_EQ(item->filters().size(), 1u);
+}
+
+TEST_F(GlowSelectionTest, TakingTheGlowOffAnItemWithoutOneChangesNothing) {
+  const uint64_t before = DisplayObject::changeCount();
+  glow.removFilter(*item);
+  EXPECT_TRUE(item->filters().empty());
+  EXPECT_EQ(DisplayObject::changeCount(), before) << "nothing to draw again";
+}
+
+TEST_F(GlowSelectionTest, TakingItOffLeavesNoFilterAtAll) {
+  glow.creatFilter(*item);
+  glow.removFilter(*item);
+  EXPECT_TRUE(item->filters().empty());
+}
+
+}  // namespace
+
+}  // namespace pelmora::test
