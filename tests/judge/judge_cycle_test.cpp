@@ -135,6 +135,19 @@ TEST_P(FeedbackPickTest, EachVerdictLoadsTheAnimationOfItsDraw) {
 INSTANTIATE_TEST_SUITE_P(Draws, FeedbackPickTest, ::testing::ValuesIn(kPicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(JudgeCycleTest, AScreensTraceFollowsTheVerdictsLogLineOnEitherVerdict) {
+  open(RearmPolicy::AfterFeedback);
+  judge().afterVerdict = [this](bool right) {
+    rt->log().write(right ? "traced right" : "traced wrong");
+    EXPECT_EQ(judge().ld, nullptr) << "before the feedback slot is made";
+  };
+  press();
+  waitFeedbackEnd();
+  logic().verdict = false;
+  press();
+  EXPECT_EQ(rt->log().lines(), (std::vector<std::string>{"dui", "traced right", "cuo", "traced wrong"}));
+}
+
 TEST_F(JudgeCycleTest, TwoQuickPressesRunOneJudgement) {
   open(RearmPolicy::AfterFeedbackAndRestart);
   press();
