@@ -105,7 +105,8 @@ void LineMatching::clearGlow() {
   for (int k = 1; k <= row_.left; ++k) glow.removFilter(need(itemName('a', k)));
 }
 
-// Attaching a handler an item still has changes nothing.
+// Attaching a handler an item still has, or letting an item that never let clicks through take
+// them, changes nothing: either way of disabling a joined item is undone alike.
 void LineMatching::takeClicks(Side side, int number) {
   Clip& item = need(itemName(side == Side::Left ? 'a' : 'b', number));
   if (side == Side::Left) item.on(PointerKind::Click, bind(this, &LineMatching::aFun1));
