@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
 #include "scene_art.h"
@@ -340,33 +341,30 @@ void swapBoard(ScreenBuilder& b) {
 
 // --- choose and place ------------------------------------------------------------------
 
-// Seven shapes above seven empty frames; frame k+1 of a frame shows shape k.
-// The drawer's pictures stand below, without logic on this page.
+// Seven shapes above seven empty frames, left of the drawer; frame k+1 of a
+// frame shows shape k. The drawer and the turntable stand without logic on this page.
 void placeBoard(ScreenBuilder& b) {
+  const double pitch = 175, first = 190;
   for (int k = 1; k <= 7; ++k) {
     std::string sym = "shape" + std::to_string(k);
-    still(b, sym, {kindShape(k, 0, 0, 150, kindColour(k), palette::ink, 5)});
-    b.put(nameOf('a', k), sym, 960 + (k - 4) * 230.0, 300);
+    still(b, sym, {kindShape(k, 0, 0, 140, kindColour(k), palette::ink, 5)});
+    b.put(nameOf('a', k), sym, first + (k - 1) * pitch, 300);
   }
-  Pictures empty = {box(-90, -90, 180, 180, rgb(0xFFFFFF, 0.8), palette::grey, 6, 24)};
+  Pictures empty = {box(-78, -78, 156, 156, rgb(0xFFFFFF, 0.8), palette::grey, 6, 24)};
   std::vector<Frame> frames = {frame(empty, "", stop())};
   for (int k = 1; k <= 7; ++k) {
     Pictures full = empty;
-    full.push_back(kindShape(k, 0, 0, 130, kindColour(k), palette::ink, 5));
+    full.push_back(kindShape(k, 0, 0, 120, kindColour(k), palette::ink, 5));
     frames.push_back(frame(full, "", stop()));
   }
   b.symbol("frame_slot", std::move(frames));
-  for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", 960 + (m - 4) * 230.0, 560);
+  for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", first + (m - 1) * pitch, 560);
 
-  still(b, "drawer", {rect(-420, -45, 840, 90, rgb(0xBCAAA4), 16), frameRect(-420, -45, 840, 90, rgb(0x6D4C41), 6, 16)});
-  still(b, "aids", {rect(-300, -25, 600, 50, rgb(0xFFFFFF, 0.6), 10), star(-200, 0, 22, 10, 5, palette::sun),
-                    ellipse(-80, 0, 20, 20, palette::red), rect(30, -18, 36, 36, palette::blue), star(180, 0, 22, 10, 5, palette::green)});
-  still(b, "handle", {rect(-50, -14, 100, 28, rgb(0x6D4C41), 14)});
-  still(b, "turntable", {ellipse(0, 0, 75, 75, rgb(0xCFD8DC)), ring(0, 0, 75, 75, palette::grey, 6), ellipse(0, 0, 14, 14, palette::ink)});
-  b.put("chouti", "drawer", 960, 790);
-  b.put("jiaoju", "aids", 960, 790);
-  b.put("bashou", "handle", 960, 850);
-  b.put("zhuanpan", "turntable", 1560, 790);
+  still(b, "turntable", {ellipse(0, 0, 90, 90, rgb(0xCFD8DC)), ring(0, 0, 90, 90, palette::grey, 6), ellipse(0, 0, 16, 16, palette::ink),
+                         line({{0, -80}, {0, 80}}, palette::grey, 4), line({{-80, 0}, {80, 0}}, palette::grey, 4)});
+  b.put("zhuanpan", "turntable", 1190, 780);
+  // Empty: aids a1.. inside the panel would share the names of the sources.
+  drawer::placeDrawer(b, {}, {});
 }
 
 void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
