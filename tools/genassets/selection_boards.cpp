@@ -5,6 +5,7 @@
 // which is where the cards are registered; the dots and cells of the
 // click-order screens are registered at their centres. Clips that the
 // rules send to other frames rest on frame 1 with a stop.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
