@@ -1,9 +1,324 @@
-// The boards of the pen screens.
+// The boards of the pen screens. Pens stand on their tray in the bottom
+// strip; what they act on fills the board above. Cells show by a dot which
+// colour they want, and carry "dui" on that colour's frame. Things a pen
+// clicks lie beneath nothing that catches the pointer.
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "frame.h"
+#include "kind_art.h"
+#include "pen_art.h"
 #include "screens.h"
 
 namespace gen {
 
-void registerPenBoards() {}
+namespace {
+
+constexpr double kLeft = 110, kTop = 190, kWidth = 1700, kHeight = 660;
+
+struct PenRow {
+  const char* prefix;   // "a", "pen"; a single pen's whole name
+  int first = 0;
+  int last = -1;        // below `first`: a single pen
+};
+
+std::string penName(const PenRow& pens, int k) { return pens.last < pens.first ? pens.prefix : pens.prefix + std::to_string(k); }
+
+// Crayons (and the eraser pen `<prefix>0` where there is one) on the tray; `colourOf` gives each pen's colours.
+void putPens(ScreenBuilder& b, const PenRow& pens, bool eraser, const std::function<std::vector<Colour>(int)>& colourOf) {
+  int first = pens.last < pens.first ? 0 : pens.first, last = pens.last < pens.first ? 0 : pens.last;
+  std::vector<Vec2> tips = tray(b, last - first + 1);
+  for (int k = first; k <= last; ++k) {
+    std::string sym = "pen_" + std::to_string(k);
+    if (eraser && k == 0) eraserSymbol(b, sym);
+    else crayonSymbol(b, sym, colourOf(k));
+    Vec2 at = tips[static_cast<size_t>(k - first)];
+    b.put(penName(pens, k), sym, at.x, at.y);
+  }
+}
+
+// --- colouring -----------------------------------------------------------------
+
+struct ColourBoard {
+  int run;
+  const char* screen;
+  PenRow pens;
+  bool plusOne;          // pen k gives frame k + 1; otherwise frame k
+  int swatches;          // a single pen whose colour the swatches `a1`.. choose
+  const char* cellPrefix;
+  int cells;
+  int columns;
+  const char* playsAs;
+};
+
+const ColourBoard kColourBoards[] = {
+    {1, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, nullptr},
+    {3, "baobao", {"pen1"}, false, 3, "b", 49, 7, nullptr},
+    {6, "game1", {"a", 1, 4}, false, 0, "b", 3, 3, nullptr},
+    {10, "game3", {"a", 1, 9}, false, 0, "b", 16, 8, nullptr},
+    {12, "game1", {"a", 0, 3}, true, 0, "b", 6, 6, nullptr},
+    {13, "game4", {"a", 1, 8}, false, 0, "b", 7, 7, nullptr},
+    {14, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr},
+    {15, "game1", {"a", 1, 2}, true, 0, "b", 5, 5, nullptr},
+    {16, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr},
+    {21, "game1", {"pen", 1, 2}, true, 0, "a", 8, 4, nullptr},
+    {21, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, "run 1 game3"},
+    {21, "game4", {"a", 1, 5}, true, 0, "b", 5, 5, nullptr},
+    {21, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, "run 16 baobao"},
+    {22, "game1", {"a", 1, 3}, true, 0, "b", 25, 9, nullptr},
+    {22, "game2", {"a", 1, 5}, true, 0, "b", 18, 6, nullptr},
+};
+
+// A heart on the 7 by 7 grid: red cells (2), a yellow shine (3), the rest stays white (1).
+const char* const kHeart[] = {"1111111", "1221221", "2332222", "2222222", "1222221", "1122211", "1112111"};
+
+int highestFrame(const ColourBoard& c) {
+  if (c.swatches) return c.swatches;
+  return c.plusOne ? c.pens.last + 1 : c.pens.last;
+}
+
+int rightFrame(const ColourBoard& c, int i) {
+  if (c.swatches) return kHeart[i / 7][i % 7] - '0';
+  std::vector<int> coloured;
+  for (int f = 2; f <= highestFrame(c); ++f) coloured.push_back(f);
+  size_t n = coloured.size();
+  return coloured[(static_cast<size_t>(i) * 3 + static_cast<size_t>(i) / n) % n];
+}
+
+void colourBoard(ScreenBuilder& b, const ColourBoard& c) {
+  double width = c.swatches ? kWidth - 300 : kWidth;
+  int rows = (c.cells + c.columns - 1) / c.columns;
+  double pitch = std::min({width / c.columns, kHeight / rows, 230.0});
+  double size = std::round(pitch * (c.swatches ? 0.9 : 0.78));
+  std::vector<Vec2> at = grid(c.cells, c.columns, kLeft + (width - pitch * c.columns) / 2, kTop + (kHeight - pitch * rows) / 2,
+                              pitch * c.columns, pitch * rows);
+  for (int i = 0; i < c.cells; ++i) {
+    std::string sym = "cell" + std::to_string(i + 1);
+    cellSymbol(b, sym, c.swatches ? 2 : 1 + i % 6, rightFrame(c, i), highestFrame(c), size);
+    b.put(c.cellPrefix + std::to_string(i + 1), sym, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
+  }
+  if (c.swatches) {
+    for (int k = 1; k <= c.swatches; ++k) {
+      std::string sym = "swatch" + std::to_string(k);
+      swatchSymbol(b, sym, frameColour(k));
+      b.put("a" + std::to_string(k), sym, 1640, kTop + 120 + (k - 1) * 200);
+    }
+    std::vector<Colour> frames;
+    for (int k = 1; k <= c.swatches; ++k) frames.push_back(frameColour(k));
+    putPens(b, c.pens, false, [&](int) { return frames; });
+    return;
+  }
+  bool eraser = c.plusOne && c.pens.first == 0;
+  putPens(b, c.pens, eraser, [&](int k) { return std::vector<Colour>{frameColour(c.plusOne ? k + 1 : k)}; });
+}
+
+// --- marking -------------------------------------------------------------------
+
+struct MarkItem {
+  const char* name;
+  int kind;
+};
+
+struct MarkBoard {
+  int run;
+  const char* screen;
+  std::vector<MarkItem> items;   // left to right, row by row
+  int columns;
+  int words;                     // a spoken-word button `c`k under item k
+};
+
+const MarkBoard kMarkBoards[] = {
+    {4, "baobao", {{"b1", 4}, {"b2", 1}, {"b3", 2}}, 3, 3},
+    {4, "game2", {{"b1", 1}, {"b2", 1}, {"b3", 1}, {"b4", 1}, {"b5", 3}, {"b6", 1},
+                  {"b7", 1}, {"b8", 1}, {"b9", 1}, {"b10", 1}, {"b11", 1}, {"b12", 1}}, 6, 0},
+    {20, "game1", {{"a1", 4}, {"b1", 2}, {"a2", 4}, {"b2", 2}, {"b3", 2}, {"a3", 4}}, 6, 0},
+    {23, "game4", {{"b1", 6}, {"b2", 6}, {"b3", 5}, {"b4", 6}}, 4, 0},
+};
+
+void markBoard(ScreenBuilder& b, const MarkBoard& m) {
+  int n = static_cast<int>(m.items.size());
+  int rows = (n + m.columns - 1) / m.columns;
+  double pitch = std::min({kWidth / m.columns, kHeight / rows, 300.0});
+  double size = std::round(pitch * 0.6);
+  double height = pitch * rows + (m.words ? 140 : 0);
+  std::vector<Vec2> at = grid(n, m.columns, kLeft + (kWidth - pitch * m.columns) / 2, kTop + (kHeight - height) / 2,
+                              pitch * m.columns, pitch * rows);
+  for (int i = 0; i < n; ++i) {
+    const MarkItem& it = m.items[static_cast<size_t>(i)];
+    std::string sym = "mark" + std::to_string(it.kind);
+    if (!b.hasSymbol(sym)) markSymbol(b, sym, it.kind, size);
+    b.put(it.name, sym, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
+  }
+  if (m.words) {
+    // A speaker under each item says its word.
+    b.symbol("word", {frame({disc(0, 0, 40, 40, palette::orange, palette::white, 5),
+                             polygon({{-20, -8}, {-8, -8}, {6, -22}, {6, 22}, {-8, 8}, {-20, 8}}, palette::white),
+                             line({{14, -12}, {20, 0}, {14, 12}}, palette::white, 5)},
+                            "", stop())});
+    for (int k = 1; k <= m.words; ++k) {
+      Vec2 item = at[static_cast<size_t>(k - 1)];
+      b.put("c" + std::to_string(k), "word", item.x, item.y + size * 0.5 + 70);
+    }
+    for (int k = 1; k <= m.words; ++k) b.sound(voice("s_hw" + std::to_string(k), m.run * 8 + k, 900));
+  }
+  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{palette::red}; });
+}
+
+// --- dot stepping -----------------------------------------------------------------
+
+void dotBoard(ScreenBuilder& b) {
+  // A row of mountains: the dots from 1 to 7 draw it, left to right.
+  const Vec2 dots[] = {{380, 760}, {600, 420}, {820, 700}, {1040, 300}, {1260, 700}, {1480, 420}, {1700, 760}};
+  // Segments first, beneath the dots: a transparent one must not catch a click meant for a dot.
+  for (int k = 2; k <= 7; ++k) {
+    Vec2 from = dots[k - 2], to = dots[k - 1];
+    std::string sym = "segment" + std::to_string(k);
+    b.symbol(sym, {frame({line({{from.x - to.x, from.y - to.y}, {0, 0}}, rgb(0x5D4037), 12)}, "", stop())});
+    b.put("b" + std::to_string(k), sym, to.x, to.y);
+  }
+  for (int k = 1; k <= 7; ++k) {
+    std::string sym = "dot" + std::to_string(k);
+    b.symbol(sym, {frame({disc(0, 0, 42, 42, palette::sun, palette::ink, 5),
+                          text(std::to_string(k), -42, -30, 84, 60, 44, palette::ink, true)},
+                         "", stop())});
+    b.put("a" + std::to_string(k), sym, dots[k - 1].x, dots[k - 1].y);
+  }
+  // The finished picture, for the child to see what the dots make.
+  std::vector<Vec2> small;
+  for (const Vec2& d : dots) small.push_back({std::round((d.x - 1040) * 0.15), std::round((d.y - 530) * 0.2)});
+  b.symbol("mc22", {frame({box(-150, -70, 300, 140, palette::white, palette::grey, 4, 16), line(small, rgb(0x5D4037), 6)}, "", stop())});
+  b.put("mc22", "mc22", 1640, 270);
+  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{palette::blue}; });
+}
+
+// --- pen and drag ------------------------------------------------------------------
+
+void kindRow(ScreenBuilder& b, const std::vector<int>& kinds, const std::string& prefix, double x, double y, double w,
+             int columns, double size, bool asSlots, bool visibleSlots) {
+  int n = static_cast<int>(kinds.size());
+  int rows = (n + columns - 1) / columns;
+  std::vector<Vec2> at = grid(n, columns, x, y, w, rows * (size + 40));
+  for (int i = 0; i < n; ++i) {
+    std::string sym = "mc" + std::to_string(kinds[static_cast<size_t>(i)]);
+    kindSymbol(b, sym, size);
+    Vec2 p = at[static_cast<size_t>(i)];
+    if (asSlots && !visibleSlots) slotTarget(b, kinds[static_cast<size_t>(i)], p.x, p.y, size + 16);
+    Placement& placed = b.put(prefix + std::to_string(i + 1), sym, p.x, p.y);
+    if (asSlots && visibleSlots) placed.alpha = 0.45;
+  }
+}
+
+void inkDragBoard(ScreenBuilder& b) {
+  kindRow(b, {1, 1, 5}, "b", kLeft + 300, 560, kWidth - 600, 3, 130, true, false);
+  kindRow(b, {1, 2, 3, 4, 5, 1}, "a", kLeft, 240, kWidth, 6, 130, false, false);
+  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
+}
+
+void colourDragBoard(ScreenBuilder& b) {
+  std::vector<Vec2> at = grid(12, 4, kLeft, kTop + 40, 760, 580);
+  for (int i = 0; i < 12; ++i) {
+    std::string sym = "cell" + std::to_string(i + 1);
+    cellSymbol(b, sym, 1 + i % 6, 2 + (i * 2 + i / 3) % 3, 4, 130);
+    b.put("b" + std::to_string(i + 1), sym, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
+  }
+  kindRow(b, {4, 4, 4}, "d", 1000, 620, 800, 3, 110, true, true);
+  kindRow(b, {3, 4, 5, 3, 4, 5, 3, 4, 5, 3, 4, 5}, "c", 960, kTop + 10, 880, 6, 110, false, false);
+  putPens(b, {"a", 1, 3}, false, [](int k) { return std::vector<Colour>{frameColour(k + 1)}; });
+}
+
+// The rows of the marking screen: their letters, how many each wants marked, and the pen that marks them.
+const char kRows[] = "cdefghj";
+const int kRowCounts[] = {3, 5, 3, 1, 3, 5, 5};
+const int kRowPen[] = {1, 1, 2, 3, 3, 3, 1};
+Colour rowPenColour(int pen) { return frameColour(pen + 1); }
+
+void rowDragBoard(ScreenBuilder& b) {
+  for (int pen = 1; pen <= 3; ++pen) {
+    std::string sym = "rowitem" + std::to_string(pen);
+    Picture dot = disc(0, 0, 34, 34, palette::white, rowPenColour(pen), 6);
+    b.symbol(sym, {frame({dot}, "", stop()),
+                   frame({dot, ellipse(0, 0, 22, 22, palette::ink), line({{-12, 0}, {-3, 10}, {14, -10}}, palette::white, 6)}, "",
+                         stop())});
+  }
+  for (int r = 0; r < 7; ++r) {
+    double y = 215 + r * 100;
+    // The count to mark, on a badge in the colour of the pen that marks this row.
+    b.draw(disc(150, y, 36, 36, rowPenColour(kRowPen[r]), palette::ink, 4));
+    b.draw(text(std::to_string(kRowCounts[r]), 114, y - 30, 72, 60, 40, palette::ink, true));
+    for (int k = 1; k <= 6; ++k)
+      b.put(std::string(1, kRows[r]) + std::to_string(k), "rowitem" + std::to_string(kRowPen[r]), 180 + k * 95, y);
+  }
+  const std::vector<int> kinds = {3, 4, 5, 2, 3, 4, 1, 2, 3, 4, 5, 6};
+  kindRow(b, kinds, "b", 1000, 580, 820, 6, 96, true, false);
+  kindRow(b, kinds, "a", 1000, kTop, 820, 6, 96, false, false);
+  putPens(b, {"pen", 0, 3}, true, [](int k) { return std::vector<Colour>{rowPenColour(k)}; });
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+void paper(ScreenBuilder& b, double x, double w) {
+  b.draw(rect(x + 8, kTop + 8, w, kHeight - 20, palette::shadow, 12));
+  b.draw(box(x, kTop, w, kHeight - 20, palette::white, palette::grey, 4, 12));
+}
+
+// The drawer of the teaching aids, shown as a picture: nothing on it reacts.
+void drawerPictures(ScreenBuilder& b) {
+  b.symbol("drawer", {frame({box(-170, -320, 340, 640, rgb(0xD7CCC8), rgb(0x5D4037), 8, 18)}, "", stop())});
+  b.symbol("aids", {frame({box(-140, -290, 280, 580, rgb(0xEFEBE9), rgb(0x8D6E63), 4, 12)}, "", stop())});
+  b.symbol("handle", {frame({box(-22, -70, 44, 140, rgb(0x5D4037), palette::ink, 4, 20)}, "", stop())});
+  b.put("chouti", "drawer", 280, 510);
+  b.put("jiaoju", "aids", 280, 510);
+  b.put("bashou", "handle", 472, 510);
+  for (int k = 1; k <= 11; ++k) {
+    std::string sym = "aid" + std::to_string(k);
+    b.symbol(sym, {frame({kindShape(k, 0, 0, 70, kindColour(k), palette::ink, 3)}, "", stop())});
+    b.put("a" + std::to_string(k), sym, 210 + ((k - 1) % 2) * 140, 250 + ((k - 1) / 2) * 100);
+  }
+}
+
+void redInkBoard(ScreenBuilder& b) {
+  paper(b, 560, 1250);
+  drawerPictures(b);
+  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
+}
+
+void swatchInkBoard(ScreenBuilder& b) {
+  paper(b, kLeft, 1440);
+  const uint32_t inks[] = {0xFFFFFF, 0x009900, 0x00CCFF, 0x0000CC, 0xFF0000, 0xCC00FF};
+  std::vector<Colour> frames;
+  for (int k = 1; k <= 6; ++k) {
+    std::string sym = "swatch" + std::to_string(k);
+    swatchSymbol(b, sym, rgb(inks[k - 1]));
+    b.put("a" + std::to_string(k), sym, 1700, kTop + 50 + (k - 1) * 108);
+    frames.push_back(rgb(inks[k - 1]));
+  }
+  putPens(b, {"pen1"}, false, [&](int) { return frames; });
+}
+
+void paintBoard(ScreenBuilder& b) {
+  paper(b, kLeft, kWidth);
+  putPens(b, {"a", 0, 2}, true, [](int k) { return std::vector<Colour>{rgb(k == 1 ? 0xFF0000 : 0x0066FF)}; });
+}
+
+void claim(int run, const char* screen, std::string mechanic, std::function<void(ScreenBuilder&)> build) {
+  boards()[pathOf(run, screen)] = {std::move(mechanic), [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }};
+}
+
+}  // namespace
+
+void registerPenBoards() {
+  for (const ColourBoard& c : kColourBoards)
+    claim(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
+          [c](ScreenBuilder& b) { colourBoard(b, c); });
+  for (const MarkBoard& m : kMarkBoards) claim(m.run, m.screen, "pen marks items", [m](ScreenBuilder& b) { markBoard(b, m); });
+  claim(13, "game2", "pen steps along dots", dotBoard);
+  claim(8, "game3", "pen ink and drag match", inkDragBoard);
+  claim(22, "game3", "pen colours and drag match", colourDragBoard);
+  claim(24, "baobao", "pen marks rows and drag match", rowDragBoard);
+  claim(10, "renzhi2", "pen draws red ink", redInkBoard);
+  claim(7, "game3", "pen draws ink, swatches", swatchInkBoard);
+  claim(15, "game4", "pen paints, eraser", paintBoard);
+}
 
 }  // namespace gen

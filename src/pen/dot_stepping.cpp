@@ -1,0 +1,70 @@
+#include "pen/dot_stepping.h"
+
+#include <array>
+
+#include "runtime/names.h"
+
+namespace pelmora {
+
+namespace {
+
+const std::array<DotMember, 1> kMembers{{
+    {13, "game2", 7, 6},
+}};
+
+}  // namespace
+
+std::span<const DotMember> dotMembers() { return kMembers; }
+
+DotStepping::DotStepping(Screen& screen, int run, ScreenKind kind, const DotMember& row, const PenVariant& variant)
+    : PenFrame(screen, run, kind, RearmPolicy::RestartOnly, variant), row_(row) {
+  pen.armItems = [this] {
+    for (int k = 1; k <= row_.dots; ++k) need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &DotStepping::aFun));
+  };
+  judge.rule = [this] { return stepsRight(); };
+}
+
+void DotStepping::startBoard() {
+  s = 0;
+  rongqi.clear();
+  hideSegments();
+  pen.start();
+}
+
+void DotStepping::hideSegments() {
+  for (int k = 2; k <= row_.dots; ++k) need("b" + std::to_string(k)).setAlpha(0);
+}
+
+void DotStepping::aFun(const PointerEvent& e) {
+  if (pen.acts()) step(numberAfter(e.currentTarget->name(), 1).value_or(0));
+  // The count of steps is traced at every dot click, with or without the pen.
+  log(std::to_string(rongqi.size()));
+}
+
+void DotStepping::step(int dot) {
+  if (s == 0) {
+    n = dot;
+    oldNum = dot;
+    s = 1;
+    return;
+  }
+  newNum = dot;
+  if (oldNum < newNum) {
+    rongqi.push_back(dot);
+    // Counted from the start dot, not from the dot clicked before.
+    for (int k = n + 1; k <= dot; ++k) need("b" + std::to_string(k)).setAlpha(1);
+  }
+  oldNum = dot;
+}
+
+bool DotStepping::stepsRight() const { return static_cast<int>(rongqi.size()) == row_.steps; }
+
+void DotStepping::resetPenBoard() {
+  s = 0;
+  hideSegments();
+  rongqi.clear();
+  oldNum = 0;
+  newNum = 0;
+}
+
+}  // namespace pelmora

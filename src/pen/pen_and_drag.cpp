@@ -1,0 +1,126 @@
+#include "pen/pen_and_drag.h"
+
+#include "pen/item_names.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr bool visible = true, hidden = false;
+
+// run, screen, pen task, pieces and slots, slots, policy, next, cells, rows, items per row, row counts, rows by pen
+const std::array<PenDragMember, 3> kMembers{{
+    {8, "game3", PenTask::Ink, {6, 3, "a", "b"}, hidden, RearmPolicy::RestartOnly, NextReset::AsRestart, "", "", 0, {}, {}},
+    {22, "game3", PenTask::Colouring, {12, 3, "c", "d"}, visible, RearmPolicy::AfterFeedback, NextReset::None, "b1..b12",
+     "", 0, {}, {}},
+    {24, "baobao", PenTask::Rows, {12, 12, "a", "b"}, hidden, RearmPolicy::RestartOnly, NextReset::None, "", "cdefghj", 6,
+     {3, 5, 3, 1, 3, 5, 5}, {"cdefghj", "cdj", "e", "fgh"}},
+}};
+
+}  // namespace
+
+std::span<const PenDragMember> penDragMembers() { return kMembers; }
+
+PenAndDrag::PenAndDrag(Screen& screen, int run, ScreenKind kind, const PenDragMember& row, const PenVariant& variant)
+    : PenFrame(screen, run, kind, row.policy, variant),
+      drag(*this, DragSettings{row.names, HitTest::Box, std::nullopt, std::nullopt, row.visibleSlots}),
+      rule(*this, KindRuleSettings{row.names, HitTest::Box, std::nullopt, PairEntry::Piece, false}),
+      cells(*this, pen, expandNames(row.cells), ColourFrame::PenNumberPlusOne),
+      row_(row) {
+  nextReset = row.next;
+  switch (row.task) {
+    case PenTask::Ink:
+      if (const InkVariant* v = inkVariantOf(run, row.screen)) {
+        ink = std::make_unique<VectorInk>(*this, *v);
+        ink->held = [this] { return pen.isPen; };
+        pen.armItems = [this] { ink->attach(); };
+      }
+      break;
+    case PenTask::Colouring: pen.armItems = [this] { cells.arm(); }; break;
+    case PenTask::Rows:
+      pen.armItems = [this] { armRows(); };
+      pen.disarmItems = [this] { disarmRows(); };
+      break;
+  }
+  judge.rule = [this] { return panduan(); };
+  // A judgement that follows the end of a feedback starts from a clear match flag.
+  judge.resetRule = [this] { rule.resetJudgement(); };
+}
+
+void PenAndDrag::startBoard() {
+  // The ink lies above every placed picture and above the next slot.
+  if (ink) root().addChild(ink->sp);
+  pen.start();
+  drag.start();
+  rule.reset();
+  f2 = false;
+  flag = false;
+  rowArr.clear();
+  for (char r : row_.rows) rowArr[r];
+}
+
+std::vector<std::string> PenAndDrag::rowItems(char r) const {
+  std::vector<std::string> out;
+  for (int k = 1; k <= row_.perRow; ++k) out.push_back(std::string(1, r) + std::to_string(k));
+  return out;
+}
+
+void PenAndDrag::disarmRows() {
+  for (char r : row_.rows)
+    for (const auto& name : rowItems(r)) need(name).off(PointerKind::Click, this, &PenAndDrag::shangse);
+}
+
+void PenAndDrag::armRows() {
+  disarmRows();
+  if (pen.penNum < 0 || pen.penNum >= static_cast<int>(row_.rowsOf.size())) return;
+  for (char r : row_.rowsOf[static_cast<size_t>(pen.penNum)])
+    for (const auto& name : rowItems(r)) need(name).on(PointerKind::Click, bind(this, &PenAndDrag::shangse));
+}
+
+void PenAndDrag::shangse(const PointerEvent& e) {
+  // The eraser pen unmarks; every other pen marks alike.
+  if (auto* item = dynamic_cast<Clip*>(e.currentTarget)) item->gotoAndStop(pen.penNum == 0 ? 1 : 2);
+}
+
+void PenAndDrag::jiance() {
+  for (int k = 1; k <= row_.perRow; ++k)
+    for (char r : row_.rows) {
+      std::string name = std::string(1, r) + std::to_string(k);
+      if (need(name).currentFrame() == 2) rowArr[r].push_back(name);
+    }
+}
+
+bool PenAndDrag::panduan() {
+  if (row_.task == PenTask::Rows) jiance();
+  rule.panduan();
+  switch (row_.task) {
+    case PenTask::Ink: flag = rule.f1; break;
+    case PenTask::Colouring:
+      f2 = cells.labelsRight();
+      flag = rule.f1 && f2;
+      break;
+    case PenTask::Rows: {
+      bool counts = true;
+      for (size_t i = 0; i < row_.rows.size(); ++i)
+        counts = counts && static_cast<int>(rowArr[row_.rows[i]].size()) == row_.rowCounts[i];
+      flag = rule.f1 && counts;
+      break;
+    }
+  }
+  return flag;
+}
+
+void PenAndDrag::resetPenBoard() {
+  rule.reset();
+  f2 = false;
+  flag = false;
+  drag.goHome();
+  if (ink) ink->clear();
+  cells.reset();
+  for (char r : row_.rows) {
+    for (const auto& name : rowItems(r)) need(name).gotoAndStop(1);
+    rowArr[r].clear();
+  }
+}
+
+}  // namespace pelmora

@@ -1,0 +1,204 @@
+#include "pen/pen_tool.h"
+
+#include <array>
+#include <cctype>
+
+#include "runtime/names.h"
+#include "runtime/runtime.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr ArmingForm Gated = ArmingForm::Gated;
+constexpr ArmingForm AtPickUp = ArmingForm::AtPickUp;
+constexpr ArmingForm AtPickUpGated = ArmingForm::AtPickUpGated;
+constexpr ArmingForm WhileHeld = ArmingForm::WhileHeld;
+constexpr ArmingForm NoArming = ArmingForm::None;
+constexpr PenRestart Leaves = PenRestart::Leaves;
+constexpr PenRestart PutsDown = PenRestart::PutsDown;
+constexpr PenRestart FirstFrame = PenRestart::PutsDownFirstFrame;
+constexpr PenRestart Disarms = PenRestart::PutsDownDisarms;
+constexpr PenNext NextLeaves = PenNext::Leaves;
+constexpr PenNext NextPutsDown = PenNext::PutsDown;
+constexpr PenNext NoNext = PenNext::Absent;
+constexpr bool flag = true, noFlag = false, raise = true, stays = false, stageTick = true, ownTick = false;
+
+constexpr PenSet single(std::string_view name) { return {name}; }
+constexpr PenSet row(std::string_view prefix, int first, int last) { return {prefix, first, last}; }
+
+// run, screen, pens, swatches, held flag, arming form, raise, restart, next, follow tick
+const std::array<PenVariant, 26> kVariants{{
+    {1, "game3", row("a", 0, 2), 0, noFlag, AtPickUp, stays, Leaves, NextLeaves, ownTick},
+    {3, "baobao", single("pen1"), 3, flag, Gated, stays, FirstFrame, NoNext, ownTick},
+    {4, "baobao", single("pen"), 0, flag, Gated, stays, PutsDown, NoNext, ownTick},
+    {4, "game2", single("pen"), 0, noFlag, WhileHeld, stays, Leaves, NextLeaves, ownTick},
+    {6, "game1", row("a", 1, 4), 0, flag, Gated, stays, Leaves, NextLeaves, ownTick},
+    {7, "game3", single("pen1"), 6, flag, Gated, stays, PutsDown, NextPutsDown, ownTick},
+    {8, "game3", single("pen"), 0, flag, Gated, stays, PutsDown, NextPutsDown, ownTick},
+    {9, "game1", single("pen"), 0, noFlag, NoArming, stays, PutsDown, NextPutsDown, ownTick},
+    {10, "game3", row("a", 1, 9), 0, flag, Gated, stays, PutsDown, NextLeaves, ownTick},
+    {10, "renzhi2", single("pen"), 0, flag, Gated, stays, PutsDown, NoNext, ownTick},
+    {12, "game1", row("a", 0, 3), 0, noFlag, AtPickUp, stays, PutsDown, NextLeaves, ownTick},
+    {13, "game2", single("pen"), 0, flag, Gated, stays, PutsDown, NextLeaves, ownTick},
+    {13, "game4", row("a", 1, 8), 0, flag, Gated, stays, PutsDown, NoNext, ownTick},
+    {14, "baobao", row("a", 1, 2), 0, flag, AtPickUpGated, raise, PutsDown, NoNext, ownTick},
+    {15, "game1", row("a", 1, 2), 0, flag, AtPickUpGated, stays, PutsDown, NextLeaves, ownTick},
+    {15, "game4", row("a", 0, 2), 0, flag, AtPickUpGated, raise, PutsDown, NoNext, stageTick},
+    {16, "baobao", row("a", 1, 2), 0, flag, AtPickUpGated, raise, PutsDown, NoNext, ownTick},
+    {16, "renzhi2", single("a1"), 0, noFlag, WhileHeld, raise, Leaves, NoNext, ownTick},
+    {20, "game1", single("pen"), 0, noFlag, WhileHeld, stays, Leaves, NextLeaves, ownTick},
+    {21, "game1", row("pen", 1, 2), 0, noFlag, AtPickUp, stays, Disarms, NextLeaves, ownTick},
+    {21, "game4", row("a", 1, 5), 0, noFlag, AtPickUp, raise, PutsDown, NoNext, ownTick},
+    {22, "game1", row("a", 1, 3), 0, noFlag, AtPickUp, stays, PutsDown, NextLeaves, ownTick},
+    {22, "game2", row("a", 1, 5), 0, noFlag, AtPickUp, stays, PutsDown, NextLeaves, ownTick},
+    {22, "game3", row("a", 1, 3), 0, noFlag, AtPickUp, stays, PutsDown, NextLeaves, ownTick},
+    {23, "game4", single("pen"), 0, noFlag, WhileHeld, stays, Leaves, NoNext, ownTick},
+    {24, "baobao", row("pen", 0, 3), 0, noFlag, AtPickUp, stays, Disarms, NoNext, ownTick},
+}};
+
+// Each carries the pen of the member named beside it, with its own lesson's pens.
+const std::array<PenVariant, 2> kReuses{{
+    {21, "game3", row("a", 0, 2), 0, noFlag, AtPickUp, stays, Leaves, NextLeaves, ownTick},   // as run 1 game3
+    {21, "baobao", row("a", 1, 2), 0, flag, AtPickUpGated, raise, PutsDown, NoNext, ownTick},  // as run 16 baobao
+}};
+
+}  // namespace
+
+std::span<const PenVariant> penVariants() { return kVariants; }
+std::span<const PenVariant> penReuses() { return kReuses; }
+
+const PenVariant* penVariantOf(int run, std::string_view screenName) {
+  for (auto rows : {penVariants(), penReuses()})
+    for (const auto& v : rows)
+      if (v.run == run && v.screen == screenName) return &v;
+  return nullptr;
+}
+
+int penNumber(std::string_view name) {
+  size_t letters = 0;
+  while (letters < name.size() && std::isalpha(static_cast<unsigned char>(name[letters]))) ++letters;
+  return numberAfter(name, letters).value_or(0);
+}
+
+PenTool::PenTool(ScreenLogic& owner, const PenVariant& variant) : owner_(owner), variant_(variant) {}
+
+std::vector<Clip*> PenTool::pens() const {
+  const PenSet& set = variant_.pens;
+  if (set.single()) return {&owner_.need(set.prefix)};
+  std::vector<Clip*> out;
+  for (int k = set.first; k <= set.last; ++k) out.push_back(&owner_.need(std::string(set.prefix) + std::to_string(k)));
+  return out;
+}
+
+Clip& PenTool::heldPen() const {
+  const PenSet& set = variant_.pens;
+  return owner_.need(set.single() ? std::string(set.prefix) : std::string(set.prefix) + std::to_string(penNum));
+}
+
+void PenTool::start() {
+  const PenSet& set = variant_.pens;
+  if (set.single()) {
+    p = owner_.need(set.prefix).position();
+  } else {
+    xarr.assign(static_cast<size_t>(set.last) + 1, 0);
+    yarr.assign(static_cast<size_t>(set.last) + 1, 0);
+  }
+  for (Clip* pen : pens()) {
+    if (!set.single()) {
+      xarr[static_cast<size_t>(penNumber(pen->name()))] = pen->x();
+      yarr[static_cast<size_t>(penNumber(pen->name()))] = pen->y();
+    }
+    pen->on(PointerKind::Click, bind(this, &PenTool::penChange));
+  }
+  owner_.need("kuang").on(PointerKind::Click, bind(this, &PenTool::kuangF));
+  for (int k = 1; k <= variant_.swatches; ++k)
+    owner_.need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &PenTool::xuanse));
+  isPen = false;
+  if (variant_.arming == ArmingForm::Gated && armItems) armItems();
+}
+
+const DisplayObject& PenTool::tickTarget() const {
+  if (variant_.stageTick) return owner_.rt().stage();
+  return owner_.root();
+}
+
+bool PenTool::following() const { return owner_.rt().ticker().has(tickTarget(), HandlerKey::of(this, &PenTool::gensui)); }
+
+bool PenTool::acts() const {
+  if (variant_.arming == ArmingForm::Gated || variant_.arming == ArmingForm::AtPickUpGated) return isPen;
+  return true;
+}
+
+void PenTool::sendHome() {
+  const PenSet& set = variant_.pens;
+  for (Clip* pen : pens()) {
+    if (set.single()) {
+      pen->setPosition(p);
+    } else {
+      auto k = static_cast<size_t>(penNumber(pen->name()));
+      pen->setPosition({xarr[k], yarr[k]});
+    }
+    pen->setPointerEnabled(true);
+  }
+}
+
+void PenTool::penChange(const PointerEvent& e) {
+  if (auto* pen = dynamic_cast<Clip*>(e.currentTarget)) pickUp(*pen);
+}
+
+void PenTool::pickUp(Clip& pen) {
+  if (variant_.heldFlag) isPen = true;
+  // A pen of a row held before goes home; the picked one too, until the next tick.
+  if (!variant_.pens.single()) {
+    sendHome();
+    penNum = penNumber(pen.name());
+  }
+  if (variant_.raise && pen.parent()) pen.parent()->raiseToTop(pen);
+  if (variant_.arming != ArmingForm::Gated && variant_.arming != ArmingForm::None && armItems) armItems();
+  pen.setPointerEnabled(false);
+  owner_.rt().ticker().add(tickTarget(), bind(this, &PenTool::gensui));
+  if (onPickUp) onPickUp();
+}
+
+void PenTool::gensui() {
+  Clip& pen = heldPen();
+  Point at = owner_.rt().pointer();
+  pen.setPosition(pen.parent() ? pen.parent()->globalToLocal(at) : at);
+}
+
+void PenTool::kuangF(const PointerEvent&) { putDown(); }
+
+void PenTool::putDown() {
+  owner_.rt().ticker().remove(tickTarget(), this, &PenTool::gensui);
+  sendHome();
+  if (variant_.heldFlag) isPen = false;
+  if (variant_.arming == ArmingForm::WhileHeld && disarmItems) disarmItems();
+}
+
+void PenTool::xuanse(const PointerEvent& e) {
+  penNum = numberAfter(e.currentTarget->name(), 1).value_or(0);
+  // A swatch chosen while the pen lies on its tray changes its colour, not its picture.
+  if (following()) heldPen().gotoAndStop(penNum);
+}
+
+void PenTool::restart() {
+  switch (variant_.restart) {
+    case PenRestart::Leaves: return;
+    case PenRestart::PutsDown: putDown(); return;
+    case PenRestart::PutsDownFirstFrame:
+      putDown();
+      heldPen().gotoAndStop(1);
+      return;
+    case PenRestart::PutsDownDisarms:
+      putDown();
+      if (disarmItems) disarmItems();
+      return;
+  }
+}
+
+void PenTool::beforeNext() {
+  if (variant_.next == PenNext::PutsDown) putDown();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,125 @@
+// The pen tool: a click picks a pen up, the pen's tip follows the pointer at
+// every frame tick, and a click on the tray `kuang` puts it back at its home.
+// Of a row of pens exactly one is held, known by its number. While a pen
+// follows, its own pointer events are off, so that a click made with it
+// reaches the cell, item, dot or tray under its tip; the pen is a click
+// target again once it lies at home.
+//
+// Each screen's pen differs only in the points of its variant row; what the
+// held pen does to the screen's items is the screen's, given to the tool as
+// the arming steps that the row's arming form runs.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/screen.h"
+
+namespace pelmora {
+
+// When the items on which a pen acts answer its clicks (on the drawing
+// screens: when the stage handlers that draw are attached).
+enum class ArmingForm {
+  Gated,           // armed at start; they act only while the held flag is set
+  AtPickUp,        // every pick-up arms them; they act after put-down too
+  AtPickUpGated,   // every pick-up arms them; they act only while the held flag is set
+  WhileHeld,       // every pick-up arms them, put-down disarms them
+  None,            // the pen gates nothing
+};
+
+enum class PenRestart {
+  Leaves,               // a held pen keeps following and working
+  PutsDown,
+  PutsDownFirstFrame,   // and the pen shows its first frame again
+  PutsDownDisarms,      // and the items lose their handler until the next pick-up
+};
+
+enum class PenNext {
+  Leaves,     // a held pen goes on following beneath the next screen
+  PutsDown,   // before the next screen is loaded
+  Absent,     // the screen has no next button
+};
+
+// The pens of a screen: a row `<prefix><first>`..`<prefix><last>`, or one pen
+// named `prefix` (a single pen has no number).
+struct PenSet {
+  std::string_view prefix;
+  int first = 0;
+  int last = -1;
+  constexpr bool single() const { return last < first; }
+};
+
+struct PenVariant {
+  int run;
+  std::string_view screen;
+  PenSet pens;
+  int swatches;        // colour swatches `a1`..: they set the colour number of a single pen
+  bool heldFlag;       // the screen keeps `isPen`
+  ArmingForm arming;
+  bool raise;          // each pick-up lifts the pen above everything on the screen
+  PenRestart restart;
+  PenNext next;
+  bool stageTick;      // the follow runs on the stage's frame tick, not the screen's
+};
+
+// Every pen screen, and the screens that play as one of them.
+std::span<const PenVariant> penVariants();
+std::span<const PenVariant> penReuses();
+const PenVariant* penVariantOf(int run, std::string_view screen);
+
+// A pen's number: its instance name after the letters, read as a whole number ("a3" 3, "pen2" 2).
+int penNumber(std::string_view instanceName);
+
+class PenTool {
+ public:
+  PenTool(ScreenLogic& owner, const PenVariant& variant);
+  PenTool(const PenTool&) = delete;
+  PenTool& operator=(const PenTool&) = delete;
+
+  // The screen's steps for its items, run as the arming form says.
+  std::function<void()> armItems;
+  std::function<void()> disarmItems;
+  // A screen's own step at the end of every pick-up.
+  std::function<void()> onPickUp;
+
+  // Homes recorded, pens, tray and swatches armed, held flag cleared, items armed where gated.
+  void start();
+  void penChange(const PointerEvent& e);   // click on a pen: pick-up
+  void kuangF(const PointerEvent& e);      // click on the tray: put-down
+  void xuanse(const PointerEvent& e);      // click on a swatch: the colour number
+  void gensui();                           // every frame tick while a pen is held
+
+  void pickUp(Clip& pen);
+  // Follow stopped, every pen home, held flag cleared, items disarmed where armed while held.
+  void putDown();
+  // Restart's and next's share, as the row says.
+  void restart();
+  void beforeNext();
+
+  // Whether a click on an armed item acts now: gated forms need the held flag.
+  bool acts() const;
+  bool following() const;
+  // The pen that follows while one is held: the single pen, or the row's pen numbered `penNum`.
+  Clip& heldPen() const;
+  std::vector<Clip*> pens() const;
+
+  const PenVariant& variant() const { return variant_; }
+  const Scope& scope() const { return owner_.scope(); }
+
+  int penNum = 0;       // the number of the pen picked last; on swatch screens the colour number
+  bool isPen = false;   // the held flag, on screens that keep one
+  std::vector<double> xarr, yarr;   // a row's homes by pen number
+  Point p;                          // a single pen's home
+
+ private:
+  const DisplayObject& tickTarget() const;
+  void sendHome();
+
+  ScreenLogic& owner_;
+  const PenVariant& variant_;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,109 @@
+#include "pen_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kind_art.h"
+
+namespace gen {
+
+namespace {
+
+struct Named {
+  uint32_t rgb;
+  const char* name;
+};
+const Named kFrameColours[] = {{0xE53935, "red"},    {0xFDD835, "yellow"}, {0x1E88E5, "blue"},
+                               {0x43A047, "green"},  {0xFB8C00, "orange"}, {0x8E24AA, "purple"},
+                               {0x8D6E63, "brown"},  {0xF06292, "pink"}};
+
+Colour darker(Colour c) {
+  auto ch = [&](int shift) { return static_cast<uint32_t>(((c.rgb >> shift) & 0xff) * 0.7) << shift; };
+  return rgb(ch(16) | ch(8) | ch(0));
+}
+
+}  // namespace
+
+Colour frameColour(int frame) {
+  if (frame <= 1) return palette::white;
+  return rgb(kFrameColours[static_cast<size_t>(frame - 2) % std::size(kFrameColours)].rgb);
+}
+
+std::string frameName(int frame) {
+  if (frame <= 1) return "white";
+  return kFrameColours[static_cast<size_t>(frame - 2) % std::size(kFrameColours)].name;
+}
+
+void crayonSymbol(ScreenBuilder& b, const std::string& name, const std::vector<Colour>& colours) {
+  std::vector<Frame> frames;
+  for (const Colour& c : colours) {
+    Colour edge = c == palette::white ? palette::grey : darker(c);
+    frames.push_back(frame({outline({{0, 0}, {-13, -26}, {13, -26}}, c, edge, 2),
+                            box(-16, -104, 32, 80, c, edge, 3, 5),
+                            rect(-16, -86, 32, 36, rgb(0xFFFFFF, 0.5)),
+                            line({{-10, -78}, {10, -78}}, edge, 3), line({{-10, -58}, {10, -58}}, edge, 3)},
+                           "", stop()));
+  }
+  b.symbol(name, std::move(frames));
+}
+
+void eraserSymbol(ScreenBuilder& b, const std::string& name) {
+  b.symbol(name, {frame({box(-30, -76, 60, 72, rgb(0xF8BBD0), rgb(0xC2185B), 3, 8),
+                         box(-30, -76, 60, 30, palette::blue, rgb(0x0D47A1), 3, 8),
+                         text("rub", -30, -76, 60, 30, 18, palette::white, true)},
+                        "", stop())});
+}
+
+std::vector<Vec2> tray(ScreenBuilder& b, int n, double cx) {
+  double w = std::max(320.0, 80.0 * n + 120);
+  // The tips stand in its upper edge; the lower half, where a click puts a pen back, stays clear.
+  b.symbol("tray", {frame({rect(-w / 2 + 6, -29, w, 70, palette::shadow, 18), box(-w / 2, -35, w, 70, rgb(0xBCAAA4), rgb(0x6D4C41), 5, 18),
+                           text("put the pen back here", -w / 2, 2, w, 30, 20, rgb(0x4E342E))},
+                          "", stop())});
+  b.put("kuang", "tray", cx, kTrayY);
+  std::vector<Vec2> tips;
+  for (int i = 0; i < n; ++i) tips.push_back({cx + (i - (n - 1) / 2.0) * 80, kTrayY - 15});
+  return tips;
+}
+
+void cellSymbol(ScreenBuilder& b, const std::string& name, int kind, int right, int frames, double size) {
+  std::vector<Frame> fs;
+  for (int f = 1; f <= frames; ++f) {
+    std::vector<Picture> pics{kindShape(kind, 0, 0, size, frameColour(f), palette::ink, 5)};
+    // The dot says which colour the cell wants; a cell that stays white has none.
+    if (right > 1) pics.push_back(disc(0, 0, size * 0.11, size * 0.11, frameColour(right), palette::white, 3));
+    std::string label = f == right ? "dui" : f > 1 ? frameName(f) : "";
+    fs.push_back(frame(pics, label, stop()));
+  }
+  b.symbol(name, std::move(fs));
+}
+
+void markSymbol(ScreenBuilder& b, const std::string& name, int kind, double size) {
+  Picture shape = kindShape(kind, 0, 0, size, kindColour(kind), palette::ink, 4);
+  b.symbol(name, {frame({shape}, "", stop()),
+                  frame({shape, ring(0, 0, size * 0.62, size * 0.62, palette::red, 9),
+                         line({{-size * 0.2, 0}, {-size * 0.05, size * 0.16}, {size * 0.24, -size * 0.2}}, palette::white, 10)},
+                        "", stop())});
+}
+
+void swatchSymbol(ScreenBuilder& b, const std::string& name, Colour c) {
+  b.symbol(name, {frame({rect(-46, -20, 92, 64, palette::shadow, 14), box(-50, -26, 100, 64, palette::grey, palette::ink, 4, 14),
+                         ellipse(0, -24, 50, 18, c), ring(0, -24, 50, 18, palette::ink, 4)},
+                        "", stop())});
+}
+
+std::vector<Vec2> grid(int n, int columns, double x, double y, double w, double h) {
+  int rows = (n + columns - 1) / columns;
+  double pitchX = w / columns, pitchY = h / rows;
+  std::vector<Vec2> out;
+  for (int i = 0; i < n; ++i) {
+    int r = i / columns, c = i % columns;
+    int inRow = std::min(columns, n - r * columns);
+    // A short last row stands in the middle.
+    double left = x + (w - inRow * pitchX) / 2;
+    out.push_back({std::round(left + (c + 0.5) * pitchX), std::round(y + (r + 0.5) * pitchY)});
+  }
+  return out;
+}
+
+}  // namespace gen
