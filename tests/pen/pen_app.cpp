@@ -1,0 +1,73 @@
+#include "pen/pen_app.h"
+
+#include "shell/lesson_runs.h"
+
+namespace pelmora::test {
+
+Screen* PenApp::open(int run, const std::string& name) {
+  if (name != "renzhi2") return openScreen(run, name);
+  Screen* first = openScreen(run, "renzhi1");
+  if (!first) return nullptr;
+  press(first, "_next");
+  Screen* s = screen(screenPath(run, name));
+  EXPECT_NE(s, nullptr) << screenPath(run, name);
+  return s;
+}
+
+Point PenApp::spot(Screen* s, const std::string& name) {
+  Clip& target = item(s, name);
+  Rect box = target.bounds();
+  auto reaches = [&](Point p) {
+    DisplayObject* hit = rt->hitTarget(p);
+    return hit == &target || target.isAncestorOf(*hit);
+  };
+  if (reaches(box.centre())) return box.centre();
+  for (int i = 1; i < 12; ++i)
+    for (int j = 1; j < 12; ++j) {
+      Point p{box.x + box.w * i / 12, box.y + box.h * j / 12};
+      if (reaches(p)) return p;
+    }
+  ADD_FAILURE() << name << " on " << s->path() << " cannot be clicked";
+  return box.centre();
+}
+
+void PenApp::tap(Screen* s, const std::string& name) {
+  clickAt(spot(s, name));
+  advance(0);
+}
+
+void PenApp::pickUp(Screen* s, const std::string& pen) {
+  tap(s, pen);
+  frame();
+}
+
+void PenApp::stroke(const std::vector<Point>& points) {
+  rt->move(points.front());
+  rt->press(points.front());
+  for (size_t i = 1; i < points.size(); ++i) rt->move(points[i]);
+  rt->release(points.back());
+  advance(0);
+}
+
+PenFrame& PenApp::penScreen(Screen* s) {
+  auto* logic = dynamic_cast<PenFrame*>(s->logic());
+  if (!logic) throw std::runtime_error(s->path() + " is not a pen screen");
+  return *logic;
+}
+
+std::string PenApp::penName(const PenVariant& v, int k) {
+  return v.pens.single() ? std::string(v.pens.prefix) : std::string(v.pens.prefix) + std::to_string(k);
+}
+
+std::vector<std::string> PenApp::penNames(const PenVariant& v) {
+  if (v.pens.single()) return {std::string(v.pens.prefix)};
+  std::vector<std::string> out;
+  for (int k = v.pens.first; k <= v.pens.last; ++k) out.push_back(penName(v, k));
+  return out;
+}
+
+const char* PenApp::restartButton(const Screen* s) {
+  return s->path().ends_with("renzhi2") ? "restart" : "fanhui";
+}
+
+}  // namespace pelmora::test
