@@ -283,6 +283,8 @@ struct LabelCase {
   CellTest test;
   const char* verdict;
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
 
 class LabelRuleTest : public ::testing::TestWithParam<LabelCase> {
  protected:

@@ -66,6 +66,8 @@ struct DotCase {
   std::vector<int> shown;
   const char* verdict;
 };
+void PrintTo(const DotCase& c, std::ostream* os) { *os << c.name; }
+
 
 class DotCaseTest : public DotApp, public ::testing::WithParamInterface<DotCase> {};
 

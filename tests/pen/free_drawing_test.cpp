@@ -138,6 +138,8 @@ struct SwatchInk {
   int swatch;
   uint32_t rgb;
 };
+void PrintTo(const SwatchInk& c, std::ostream* os) { *os << "a" << c.swatch; }
+
 
 class SwatchInkTest : public DrawingApp, public ::testing::WithParamInterface<SwatchInk> {};
 

@@ -131,6 +131,8 @@ struct MarkCase {
   const char* marks;
   const char* verdict;
 };
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
 
 class MarkingCaseTest : public MarkingApp, public ::testing::WithParamInterface<MarkCase> {};
 

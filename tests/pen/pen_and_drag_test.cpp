@@ -159,6 +159,8 @@ struct DropCase {
   std::vector<std::pair<int, int>> drops;   // piece, slot
   const char* verdict;
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
 
 class InkDragCaseTest : public PenDragApp, public ::testing::WithParamInterface<DropCase> {};
 
@@ -331,6 +333,8 @@ struct RowCase {
   bool piece;
   const char* verdict;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RowCountCaseTest : public PenDragApp, public ::testing::WithParamInterface<RowCase> {};
 

@@ -39,6 +39,8 @@ struct NumberCase {
   const char* name;
   int number;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PenNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
