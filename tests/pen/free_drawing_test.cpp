@@ -188,7 +188,14 @@ TEST_F(DrawingApp, TheDrawerPicturesOfRunTenDoNothing) {
   openRow(10, "renzhi2");
   Counters before = rt->counters();
   size_t lines = log().size();
-  for (const char* name : {"chouti", "jiaoju", "bashou", "a1", "a6", "a11"}) tap(s, name);
+  for (const char* name : {"chouti", "jiaoju", "bashou"}) tap(s, name);
+  Clip& panel = item(s, "jiaoju");
+  for (const char* aid : {"a1", "a6", "a11"}) {
+    auto* picture = panel.findAs<Clip>(aid);
+    ASSERT_NE(picture, nullptr) << aid;
+    clickAt(picture->bounds().centre());
+    advance(0);
+  }
   EXPECT_EQ(rt->counters(), before);
   EXPECT_EQ(log().size(), lines);
   EXPECT_TRUE(ink().empty());

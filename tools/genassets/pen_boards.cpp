@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
 #include "pen_art.h"
@@ -262,24 +263,13 @@ void paper(ScreenBuilder& b, double x, double w) {
   b.draw(box(x, kTop, w, kHeight - 20, palette::white, palette::grey, 4, 12));
 }
 
-// The drawer of the teaching aids, shown as a picture: nothing on it reacts.
-void drawerPictures(ScreenBuilder& b) {
-  b.symbol("drawer", {frame({box(-170, -320, 340, 640, rgb(0xD7CCC8), rgb(0x5D4037), 8, 18)}, "", stop())});
-  b.symbol("aids", {frame({box(-140, -290, 280, 580, rgb(0xEFEBE9), rgb(0x8D6E63), 4, 12)}, "", stop())});
-  b.symbol("handle", {frame({box(-22, -70, 44, 140, rgb(0x5D4037), palette::ink, 4, 20)}, "", stop())});
-  b.put("chouti", "drawer", 280, 510);
-  b.put("jiaoju", "aids", 280, 510);
-  b.put("bashou", "handle", 472, 510);
-  for (int k = 1; k <= 11; ++k) {
-    std::string sym = "aid" + std::to_string(k);
-    b.symbol(sym, {frame({kindShape(k, 0, 0, 70, kindColour(k), palette::ink, 3)}, "", stop())});
-    b.put("a" + std::to_string(k), sym, 210 + ((k - 1) % 2) * 140, 250 + ((k - 1) / 2) * 100);
-  }
-}
-
 void redInkBoard(ScreenBuilder& b) {
-  paper(b, 560, 1250);
-  drawerPictures(b);
+  paper(b, kLeft, 1230);
+  // The drawer of the teaching aids as its own screens show it; here nothing on it reacts.
+  std::vector<std::string> aids;
+  const char* const counters[] = {"counter_red", "counter_blue", "counter_yellow", "counter_green"};
+  for (int k = 0; k < 11; ++k) aids.push_back(counters[k % 4]);
+  drawer::placeDrawer(b, aids, {});
   putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
 }
 
