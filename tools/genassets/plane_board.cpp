@@ -56,7 +56,7 @@ void planes(ScreenBuilder& b) {
   for (int i = 1; i <= 5; ++i) {
     const int kb = seatB[i - 1], kc = kb + 2;
     const std::string n = std::to_string(i), body = "plane" + n + "_body";
-    for (int k : {kb, kc}) kindSymbol(b, "mc" + std::to_string(k), 120);
+    for (int k : {kb, kc}) kindSymbol(b, "mc" + std::to_string(k), 130);
     still(b, body, planeBody(kb, kc));
     std::vector<Frame> frames(kFlightFrames);
     frames.front().action = stop();
@@ -79,7 +79,7 @@ void planes(ScreenBuilder& b) {
   auto homes = rows(14, 7, 265, 235, 150);
   for (int k = 1; k <= 14; ++k) {
     const std::string sym = "mc" + std::to_string((k - 1) % 7 + 3);
-    kindSymbol(b, sym, 120);
+    kindSymbol(b, sym, 130);
     b.put("a" + std::to_string(k), sym, homes[static_cast<size_t>(k - 1)].x, homes[static_cast<size_t>(k - 1)].y);
   }
 }
