@@ -71,14 +71,14 @@ void lilyPads(ScreenBuilder& b) {
   still(b, "pad", {ellipse(0, 0, 95, 60, rgb(0x66BB6A)), polygon({{0, 0}, {60, -45}, {90, -10}}, rgb(0x81D4FA))});
   auto pads = spread(7, 640, 225, 1060);
   for (int n = 1; n <= 7; ++n) b.put("b" + std::to_string(n), "pad", pads[static_cast<size_t>(n - 1)].x, pads[static_cast<size_t>(n - 1)].y);
-  still(b, "chouti", {box(-80, -260, 160, 520, rgb(0xD7CCC8), rgb(0x8D6E63), 8, 20), rect(-60, -230, 120, 140, rgb(0xEFEBE9), 10),
-                      rect(-60, -60, 120, 140, rgb(0xEFEBE9), 10), rect(-60, 110, 120, 120, rgb(0xEFEBE9), 10)});
+  still(b, "chouti", {box(-80, -210, 160, 420, rgb(0xD7CCC8), rgb(0x8D6E63), 8, 20), rect(-60, -185, 120, 110, rgb(0xEFEBE9), 10),
+                      rect(-60, -55, 120, 110, rgb(0xEFEBE9), 10), rect(-60, 75, 120, 110, rgb(0xEFEBE9), 10)});
   still(b, "bashou", {disc(0, 0, 22, 22, rgb(0x6D4C41), palette::white, 4)});
   still(b, "zhuanpan", {disc(0, 0, 60, 60, rgb(0xFFE0B2), rgb(0x8D6E63), 6), line({{-50, 0}, {50, 0}}, rgb(0x8D6E63), 6),
                         line({{0, -50}, {0, 50}}, rgb(0x8D6E63), 6)});
-  b.put("chouti", "chouti", 110, 520);
-  b.put("bashou", "bashou", 110, 390);
-  b.put("zhuanpan", "zhuanpan", 110, 720);
+  b.put("chouti", "chouti", 110, 460);
+  b.put("bashou", "bashou", 110, 330);
+  b.put("zhuanpan", "zhuanpan", 110, 770);
   const Animal who[] = {Animal::Frog, Animal::Duck, Animal::Fish};
   std::vector<std::string> looks;
   for (int k = 0; k < 3; ++k) {

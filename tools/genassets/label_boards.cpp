@@ -72,7 +72,7 @@ void socks(ScreenBuilder& b) {
                            "dui")});
     b.put("b" + std::to_string(k + 1), sym, pegs[static_cast<size_t>(k)].x, pegs[static_cast<size_t>(k)].y);
   }
-  for (int k = 0; k < 6; ++k) still(b, "sock" + std::to_string(k + 1), token(sock(colours[k]), 0.9, colours[k]));
+  for (int k = 0; k < 6; ++k) still(b, "sock" + std::to_string(k + 1), token(moved(sock(colours[k]), -16, 0), 0.8, colours[k]));
   const int slotOf[] = {0, 7, 3, 10, 5, 1, 8, 2, 11, 4, 6, 9};
   auto at = rows(12, 6, 260, 250, 150);
   for (int n = 0; n < 12; ++n) {

@@ -70,7 +70,7 @@ void windmills(ScreenBuilder& b) {
     for (int i = 0; i < 4; ++i) {
       const double a = i * M_PI / 2;
       auto at = [&](double r, double d) { return Vec2{std::round(r * std::cos(a + d)), std::round(r * std::sin(a + d))}; };
-      p.push_back(outline({{0, 0}, at(70, -0.35), at(70, 0.15)}, i == 0 ? palette::white : colours[k - 1], palette::ink, 3));
+      p.push_back(outline({{0, 0}, at(80, -0.65), at(80, 0.05)}, i == 0 ? palette::white : colours[k - 1], palette::ink, 3));
     }
     p.push_back(disc(0, 0, 12, 12, palette::sun, palette::ink, 3));
     still(b, "mill" + std::to_string(k), p);
