@@ -47,7 +47,7 @@ void ZoneGame::bFun(const PointerEvent& e) {
   Clip& anim = need("mc" + n);
   anim.gotoAndPlay(2);
   anim.setVisible(true);
-  need("mb" + n).setVisible(true);
+  zone(static_cast<size_t>(std::stoi(n) - 1)).setVisible(true);
 }
 
 bool ZoneGame::panduan() {
