@@ -4,7 +4,6 @@
 #include "scenes/item_pages.h"
 #include "scenes/scenes.h"
 #include "scenes/self_ending.h"
-#include "scenes/snowfall_page.h"
 #include "shell/lesson_runs.h"
 #include "shell/registry.h"
 
@@ -36,7 +35,6 @@ void registerSceneScreens(Registry& r) {
 
   for (const ItemPageRow& row : itemPages())
     r.add(screenPath(row.run, "renzhi1"), [&row](Screen& s) { return std::make_unique<ItemPage>(s, row.run, row); });
-  r.add<SnowfallPage>(screenPath(5, "renzhi1"), 5);
 }
 
 void registerSceneFrameSteps(Runtime& rt) {

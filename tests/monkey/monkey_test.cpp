@@ -205,7 +205,9 @@ TEST(MonkeyTest, FindsAPlantedLeakAndItsScriptBringsItBack) {
 
 TEST(MonkeyTest, WalksOverTheFramesAreCleanAndPassOverTheExit) {
   uint64_t skipped = 0;
-  for (uint64_t seed = 1; seed <= 4; ++seed) {
+  // Four walks at least; passing over the exit is rare and where it happens
+  // depends on every screen's pictures, so further walks go on until one has.
+  for (uint64_t seed = 1; seed <= 4 || (skipped == 0 && seed <= 16); ++seed) {
     auto rt = makeRuntime(*findAppDir(std::nullopt, ""), seed);
     monkey::Options o;
     o.seed = seed;

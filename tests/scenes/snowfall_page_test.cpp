@@ -1,7 +1,7 @@
 // The first teaching page of run 5: its frame, with snow falling between
 // its pictures and beneath the second teaching page.
 #include "scenes/scene_fixture.h"
-#include "scenes/snowfall_page.h"
+#include "drag_games/free_drag.h"
 
 namespace pelmora::test {
 
@@ -9,7 +9,7 @@ namespace {
 
 class SnowfallPageTest : public SceneFixture {
  protected:
-  Snowfall& snow() { return dynamic_cast<SnowfallPage&>(*page->logic()).snow; }
+  Snowfall& snow() { return dynamic_cast<FreeDrag&>(*page->logic()).snow; }
 };
 
 TEST_F(SnowfallPageTest, FlakesFallBetweenTheTenLowestPicturesAndTheRest) {
@@ -19,7 +19,7 @@ TEST_F(SnowfallPageTest, FlakesFallBetweenTheTenLowestPicturesAndTheRest) {
   EXPECT_EQ(root.childIndex(*snow().sp), 10);
   for (const char* above : {"a1", "a5", "yindao", "back", "_next", "fanhui"})
     EXPECT_GT(root.childIndex(pic(above)), 10) << above;
-  EXPECT_GT(root.childIndex(*dynamic_cast<SnowfallPage&>(*page->logic()).ld), 10);
+  EXPECT_GT(root.childIndex(*dynamic_cast<FreeDrag&>(*page->logic()).ld), 10);
   EXPECT_EQ(snow().rongqi.size(), 10u);
 }
 

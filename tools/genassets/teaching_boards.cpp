@@ -310,8 +310,9 @@ void snowyPage(ScreenBuilder& b) {
   still(b, "part1", {disc(0, 0, 110, 100, snow, edge, 6)});
   still(b, "part2", {disc(0, 0, 80, 75, snow, edge, 6), ellipse(0, -20, 8, 8, palette::ink), ellipse(0, 20, 8, 8, palette::ink)});
   still(b, "part3", {disc(0, 0, 58, 55, snow, edge, 6), ellipse(-18, -10, 7, 7, palette::ink), ellipse(18, -10, 7, 7, palette::ink)});
-  still(b, "part4", {rect(-45, -55, 90, 60, palette::ink, 6), rect(-65, 0, 130, 15, palette::ink, 6)});
-  still(b, "part5", {polygon({{-10, -12}, {70, 0}, {-10, 12}}, palette::orange)});
+  // The hat and the carrot nose are tall and wide enough to grab like the rest.
+  still(b, "part4", {rect(-45, -60, 90, 96, palette::ink, 6), rect(-68, 30, 136, 24, palette::ink, 8)});
+  still(b, "part5", {polygon({{-58, 50}, {-36, 62}, {58, -58}}, palette::orange), line({{-50, 58}, {-66, 70}}, palette::green, 10)});
   const Vec2 at[] = {{480, 790}, {720, 790}, {930, 790}, {1110, 790}, {1270, 790}};
   for (int i = 1; i <= 5; ++i) b.put(nameOf("a", i), nameOf("part", i), at[i - 1].x, at[i - 1].y);
   flakeSymbols(b);
@@ -328,7 +329,7 @@ void registerTeachingBoards() {
                                             }};
   }
   boards()[pathOf(5, "renzhi1")] =
-      Board{"snowfall; free dragging not yet built", [](ScreenBuilder& b, const LessonScreenInfo&) { snowyPage(b); }};
+      Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) { snowyPage(b); }};
 }
 
 }  // namespace gen

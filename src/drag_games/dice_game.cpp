@@ -1,0 +1,40 @@
+#include "drag_games/dice_game.h"
+
+#include "runtime/runtime.h"
+
+namespace pelmora {
+
+int diceFace(double u) {
+  // round(5u) with halves up is the number of the bounds 0.5, 1.5, .. 4.5
+  // that 5u reaches; comparing avoids the error of adding one half just below a bound.
+  const double v = 5 * u;
+  int face = 1;
+  for (double bound : {0.5, 1.5, 2.5, 3.5, 4.5}) face += v >= bound;
+  return face;
+}
+
+DiceGame::DiceGame(Screen& screen, int run, ScreenKind kind, const DiceMember& row)
+    : ActivityFrame(screen, run, kind), drag(*this, pieceDrag({row.tokens, 0})), row_(row) {
+  drag.dropAction = nullptr;
+}
+
+void DiceGame::startBoard() {
+  drag.start();
+  need("shaizi").on(PointerKind::Click, bind(this, &DiceGame::yao));
+}
+
+void DiceGame::yao(const PointerEvent&) {
+  need("shaizi").gotoAndPlay(2);
+  // A click during a roll starts the roll again: one face, shown a roll's
+  // length after the latest click.
+  if (t) rt().clearTimer(t);
+  t = setTimeout(row_.rollMs, [this] { dianshu(); });
+}
+
+void DiceGame::dianshu() {
+  t = 0;
+  n = std::to_string(diceFace(rt().random()));
+  need("shaizi").gotoAndStop("f" + n);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,49 @@
+#include "drag_games/label_game.h"
+
+#include <string>
+
+#include "judge/hit_test.h"
+
+namespace pelmora {
+
+LabelGame::LabelGame(Screen& screen, int run, ScreenKind kind, const LabelMember& row)
+    // The clips read are never made transparent: slots show the pieces they take.
+    : JudgedFrame(screen, run, kind, row.policy),
+      drag(*this, pieceDrag({row.pieces, row.read}, true)),
+      row_(row) {
+  if (row.switchSlots) drag.dropAction = [this](Clip& piece) { slotSwitch(piece); };
+  else drag.dropAction = nullptr;
+  judge.rule = [this] { return panduan(); };
+}
+
+void LabelGame::slotSwitch(Clip& piece) {
+  const int n = std::stoi(piece.name().substr(1));
+  // Every slot whose point the piece covers switches, all tested from where it was let go.
+  for (int i = 1; i <= row_.read; ++i) {
+    Clip& slot = drag.slot(i);
+    if (!pointTest(piece, slot)) continue;
+    slot.gotoAndStop(n + 1);
+    drag.piece(n).setVisible(false);
+  }
+}
+
+bool LabelGame::panduan() {
+  f1 = false;
+  for (int i = 1; i <= row_.read; ++i) {
+    f1 = drag.slot(i).currentLabel() == "dui";
+    if (!f1) break;
+  }
+  flag = f1;
+  return flag;
+}
+
+void LabelGame::resetJudgedBoard() {
+  f1 = flag = false;
+  if (row_.switchSlots) {
+    for (int i = 1; i <= row_.read; ++i) drag.slot(i).gotoAndStop(1);
+    for (int k = 1; k <= row_.pieces; ++k) drag.piece(k).setVisible(true);
+  }
+  drag.goHome();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,168 @@
+// Free-dragging boards: things a child likes to move about, on tokens at
+// least 130 px across, with a picture behind them that invites arranging
+// (a garden, plates, a pond, a number line). The two snap pages show their
+// places plainly; their pieces jump onto any of them.
+#include <string>
+
+#include "drag_game_boards.h"
+
+namespace gen {
+
+using namespace art;
+
+namespace {
+
+const Colour kColours[] = {palette::red, palette::blue, palette::sun, palette::green, palette::purple, palette::orange,
+                           rgb(0x00897B)};
+
+void putAll(ScreenBuilder& b, const std::vector<std::string>& symbols, const std::vector<Vec2>& at) {
+  for (size_t k = 0; k < symbols.size(); ++k) b.put("a" + std::to_string(k + 1), symbols[k], at[k].x, at[k].y);
+}
+
+std::vector<std::string> repeat(const std::vector<std::string>& looks, size_t n) {
+  std::vector<std::string> out;
+  for (size_t k = 0; k < n; ++k) out.push_back(looks[k % looks.size()]);
+  return out;
+}
+
+// Run 3, first teaching page: four animals, four houses; any animal may go into any house.
+void animalHouses(ScreenBuilder& b) {
+  still(b, "home", moved(house(), 0, -20, 0.95));
+  auto houses = spread(4, 650, 380);
+  for (int n = 1; n <= 4; ++n) b.put("b" + std::to_string(n), "home", houses[static_cast<size_t>(n - 1)].x, houses[static_cast<size_t>(n - 1)].y);
+  const Animal who[] = {Animal::Duck, Animal::Rabbit, Animal::Cat, Animal::Pig};
+  std::vector<std::string> looks;
+  for (int k = 0; k < 4; ++k) {
+    looks.push_back("pet" + std::to_string(k + 1));
+    still(b, looks.back(), token(animal(who[k]), 0.5, kColours[k]));
+  }
+  putAll(b, looks, spread(4, 300, 380));
+}
+
+// Run 5, first teaching page: see teaching_boards.cpp, where the snowy page keeps its art.
+
+// Run 13, first game: seven flowers to plant in the beds.
+void garden(ScreenBuilder& b) {
+  for (int i = 0; i < 3; ++i) b.draw(rect(260 + i * 500, 560, 400, 240, rgb(0x8D6E63), 40));
+  std::vector<std::string> looks;
+  for (int k = 0; k < 7; ++k) {
+    looks.push_back("flower" + std::to_string(k + 1));
+    still(b, looks.back(), token(moved(flower(kColours[k]), 0, -40), 1.0, kColours[k]));
+  }
+  putAll(b, looks, spread(7, 320, 235));
+}
+
+// Run 13, third game: twenty-one strawberries to share out on three plates.
+Pictures strawberry() {
+  return {polygon({{-45, -30}, {45, -30}, {30, 30}, {0, 60}, {-30, 30}}, palette::red),
+          polygon({{-35, -32}, {-15, -55}, {0, -35}, {15, -55}, {35, -32}}, palette::green), ellipse(-15, 0, 4, 6, palette::sun),
+          ellipse(12, 10, 4, 6, palette::sun), ellipse(0, 30, 4, 6, palette::sun)};
+}
+void plates(ScreenBuilder& b) {
+  for (int i = 0; i < 3; ++i) b.draw(disc(420 + i * 540, 700, 230, 120, palette::white, rgb(0xB0BEC5), 8));
+  still(b, "berry", token(strawberry(), 1.0, palette::red));
+  putAll(b, repeat({"berry"}, 21), rows(21, 11, 255, 155, 160));
+}
+
+// Run 14, second teaching page: three friends hop from lily pad to lily pad;
+// the drawer at the side is only a picture.
+void lilyPads(ScreenBuilder& b) {
+  b.draw(ellipse(1060, 640, 880, 170, rgb(0x81D4FA)));
+  still(b, "pad", {ellipse(0, 0, 95, 60, rgb(0x66BB6A)), polygon({{0, 0}, {60, -45}, {90, -10}}, rgb(0x81D4FA))});
+  auto pads = spread(7, 640, 225, 1060);
+  for (int n = 1; n <= 7; ++n) b.put("b" + std::to_string(n), "pad", pads[static_cast<size_t>(n - 1)].x, pads[static_cast<size_t>(n - 1)].y);
+  still(b, "chouti", {box(-80, -210, 160, 420, rgb(0xD7CCC8), rgb(0x8D6E63), 8, 20), rect(-60, -185, 120, 110, rgb(0xEFEBE9), 10),
+                      rect(-60, -55, 120, 110, rgb(0xEFEBE9), 10), rect(-60, 75, 120, 110, rgb(0xEFEBE9), 10)});
+  still(b, "bashou", {disc(0, 0, 22, 22, rgb(0x6D4C41), palette::white, 4)});
+  still(b, "zhuanpan", {disc(0, 0, 60, 60, rgb(0xFFE0B2), rgb(0x8D6E63), 6), line({{-50, 0}, {50, 0}}, rgb(0x8D6E63), 6),
+                        line({{0, -50}, {0, 50}}, rgb(0x8D6E63), 6)});
+  b.put("chouti", "chouti", 110, 460);
+  b.put("bashou", "bashou", 110, 330);
+  b.put("zhuanpan", "zhuanpan", 110, 770);
+  const Animal who[] = {Animal::Frog, Animal::Duck, Animal::Fish};
+  std::vector<std::string> looks;
+  for (int k = 0; k < 3; ++k) {
+    looks.push_back("friend" + std::to_string(k + 1));
+    still(b, looks.back(), token(animal(who[k]), 0.5, kColours[k + 2]));
+  }
+  putAll(b, looks, spread(3, 310, 300, 1060));
+}
+
+// Run 16, fourth game: circles, squares and triangles to sort into three trays.
+void shapes(ScreenBuilder& b) {
+  for (int i = 0; i < 3; ++i) b.draw(box(180 + i * 540, 560, 480, 260, rgb(0xFFFFFF, 0.6), rgb(0x90A4AE), 6, 30));
+  still(b, "circle", {disc(0, 0, 62, 62, palette::red, palette::ink, 4)});
+  still(b, "square", {box(-60, -60, 120, 120, palette::blue, palette::ink, 4, 6)});
+  still(b, "triangle", {outline({{0, -66}, {66, 56}, {-66, 56}}, palette::sun, palette::ink, 4)});
+  putAll(b, repeat({"circle", "square", "triangle"}, 18), rows(18, 9, 270, 185, 160));
+}
+
+// Run 18, third game: ten fish to bring into the pond. Its timeline has a
+// second frame, which the screen never shows.
+void fishPond(ScreenBuilder& b) {
+  b.draw(ellipse(960, 660, 640, 170, rgb(0x4FC3F7)));
+  b.draw(ellipse(960, 660, 590, 140, rgb(0x81D4FA)));
+  for (int k = 0; k < 5; ++k) still(b, "fish" + std::to_string(k + 1), token(animal(Animal::Fish), 0.5, kColours[k]));
+  putAll(b, repeat({"fish1", "fish2", "fish3", "fish4", "fish5"}, 10), rows(10, 5, 270, 300, 160));
+  b.root().frames.push_back(b.root().frames.front());
+}
+
+// Run 18, first teaching page: twenty-five beads of five colours to thread.
+void beads(ScreenBuilder& b) {
+  b.draw(line({{160, 760}, {1760, 760}}, rgb(0x8D6E63), 8));
+  std::vector<std::string> looks;
+  for (int k = 0; k < 5; ++k) {
+    looks.push_back("bead" + std::to_string(k + 1));
+    still(b, looks.back(), {disc(0, 0, 62, 62, kColours[k], palette::ink, 4), ellipse(0, 0, 14, 14, palette::white),
+                            ellipse(-25, -25, 12, 8, rgb(0xFFFFFF, 0.6))});
+  }
+  putAll(b, repeat(looks, 25), rows(25, 9, 260, 185, 165));
+}
+
+// Run 19, first teaching page: the numbers 1 to 10 to lay along the line.
+void numberLine(ScreenBuilder& b) {
+  b.draw(line({{150, 700}, {1770, 700}}, palette::ink, 8));
+  for (int k = 0; k < 10; ++k) b.draw(ellipse(222 + k * 164, 700, 14, 14, palette::ink));
+  const int order[] = {4, 9, 1, 7, 3, 10, 6, 2, 8, 5};
+  std::vector<std::string> looks;
+  for (int k = 0; k < 10; ++k) {
+    looks.push_back("number" + std::to_string(order[k]));
+    if (!b.hasSymbol(looks.back())) still(b, looks.back(), moved(numeral(order[k], kColours[order[k] % 7]), 0, 0, 0.85));
+  }
+  putAll(b, looks, rows(10, 5, 290, 300, 170));
+}
+
+// The fourth exercises of runs 23 and 13: four animals to walk about the
+// farm; the four pictures b1..b4 are made transparent and do nothing.
+void farm(ScreenBuilder& b, const std::vector<Animal>& who) {
+  b.draw(rect(0, 560, kStageW, 300, rgb(0xAED581)));
+  b.draw(rect(200, 600, 600, 20, rgb(0x8D6E63), 6));
+  still(b, "spare", {box(-70, -70, 140, 140, rgb(0xFFFFFF, 0.5), palette::grey, 4, 20)});
+  auto spare = spread(4, 700, 300);
+  for (int n = 1; n <= 4; ++n) b.put("b" + std::to_string(n), "spare", spare[static_cast<size_t>(n - 1)].x, spare[static_cast<size_t>(n - 1)].y);
+  std::vector<std::string> looks;
+  for (size_t k = 0; k < who.size(); ++k) {
+    looks.push_back("farm" + std::to_string(k + 1));
+    still(b, looks.back(), token(animal(who[k]), 0.5, kColours[k]));
+  }
+  putAll(b, looks, spread(who.size(), 320, 330));
+}
+
+}  // namespace
+
+void registerFreeDragBoards() {
+  claim(3, "renzhi1", "free drag, snap on overlap", animalHouses);
+  claim(13, "game1", "free drag", garden);
+  claim(13, "game3", "free drag", plates);
+  claim(14, "renzhi2", "free drag, snap on overlap", lilyPads);
+  claim(16, "game4", "free drag", shapes);
+  claim(18, "game3", "free drag", fishPond);
+  claim(18, "renzhi1", "free drag", beads);
+  claim(19, "renzhi1", "free drag", numberLine);
+  claim(23, "baobao", "free drag",
+        [](ScreenBuilder& b) { farm(b, {Animal::Cat, Animal::Pig, Animal::Chick, Animal::Bear}); });
+  claim(13, "baobao", "free drag as run 23 baobao",
+        [](ScreenBuilder& b) { farm(b, {Animal::Rabbit, Animal::Duck, Animal::Frog, Animal::Bird}); });
+}
+
+}  // namespace gen
