@@ -455,14 +455,14 @@ Point Monkey::somePoint(bool forPress) {
 
 bool Monkey::clickButton(Screen& screen, const std::string& name) {
   // A press still held would drag what it holds over the button on the way
-  // there. The child lets go first and looks again, since letting go may
-  // have closed the screen.
+  // there, so the child lets go first; letting go may close the screen.
   if (rt_.pointerDown()) {
+    std::weak_ptr<ScopeToken> watch = screen.scope();
     ScriptStep r;
     r.kind = ScriptStep::Kind::Release;
     r.at = rt_.pointer();
     send(r);
-    return false;
+    if (!alive(watch.lock())) return false;
   }
   DisplayObject* button = screen.root().find(name);
   if (!button || !button->visible()) return false;
