@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::nullopt_t still = std::nullopt;
 
-// run, screen, aids, turn step, work layer beneath, that picture click-through, targets
-const std::array<DrawerRow, 20> kMembers{{
+// run, screen, aids, turn step, work layer beneath, that picture click-through, targets, pen
+const std::array<DrawerRow, 21> kMembers{{
     {1, "renzhi2", 18, still},
     {4, "renzhi2", 12, still},
     {6, "renzhi2", 60, still},
@@ -31,6 +31,7 @@ const std::array<DrawerRow, 20> kMembers{{
     {22, "renzhi2", 15, 45},
     {24, "renzhi2", 10, 90},
     {5, "renzhi2", 25, still, {}, false, 25},
+    {16, "renzhi2", 27, still, {}, false, 0, true},
 }};
 
 const std::array<DrawerRow, 1> kReuses{{

@@ -17,6 +17,7 @@ struct DrawerRow {
   std::string_view under = {};       // the work layer lies directly beneath this placed picture; on top when empty
   bool underLetsPointerThrough = false;   // that picture takes no pointer events, so covered copies stay pressable
   int targets = 0;                   // b1..b<targets>: a released copy snaps onto the one of its kind
+  bool pen = false;                  // the screen's pen and tray, as its pen row and ink row say
 };
 
 // The screens with a drawer of their own.

@@ -24,6 +24,14 @@ std::string number(double v) {
 TeachingAidDrawer::TeachingAidDrawer(Screen& screen, int run, ScreenKind kind, const DrawerRow& row)
     : ActivityFrame(screen, run, kind), row_(row) {
   if (row_.turnStep) turn.emplace(*this, *row_.turnStep);
+  const PenVariant* penRow = row_.pen ? penVariantOf(run, row_.screen) : nullptr;
+  const InkVariant* inkRow = row_.pen ? inkVariantOf(run, row_.screen) : nullptr;
+  if (penRow && inkRow) {
+    pen.emplace(*this, *penRow);
+    ink.emplace(*this, *inkRow);
+    pen->armItems = [this] { ink->attach(); };
+    pen->disarmItems = [this] { ink->detach(); };
+  }
 }
 
 void TeachingAidDrawer::startBoard() {
@@ -39,6 +47,16 @@ void TeachingAidDrawer::startBoard() {
   targets.clear();
   for (int i = 1; i <= row_.targets; ++i) targets.push_back(refOf(need("b" + std::to_string(i))));
   Clip* cover = row_.under.empty() ? nullptr : &need(row_.under);
+  if (pen) {
+    need(pen->variant().pens.prefix);
+    need("kuang");
+  }
+
+  // The ink before the work layer, so that the copies lie above it.
+  if (pen) {
+    root().addChild(ink->sp);
+    pen->start();
+  }
 
   // On a first teaching page the drawer waits for the handle.
   isLachu = kind() == ScreenKind::FirstTeaching;
@@ -153,6 +171,8 @@ void TeachingAidDrawer::resetBoard() {
   for (const ClipRef& b : targets) b->setVisible(true);
   for (const ClipRef& c : xinA) sp->removeChild(*c);
   xinA.clear();
+  if (ink) ink->clear();
+  if (pen) pen->restart();
 }
 
 }  // namespace pelmora

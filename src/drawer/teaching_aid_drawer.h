@@ -5,6 +5,10 @@
 // says, copies turn on a double click, snap onto the target of their kind,
 // or pass beneath a picture of the screen. Restart puts every aid back and
 // clears the work layer.
+//
+// The drawer with a pen also carries a pen that draws red ink while it is
+// held: the ink lies above everything placed and beneath the copies, and
+// restart clears it without putting the pen back.
 #pragma once
 
 #include <memory>
@@ -13,6 +17,8 @@
 
 #include "drag_games/rotation.h"
 #include "drawer/drawer_members.h"
+#include "pen/pen_tool.h"
+#include "pen/vector_ink.h"
 #include "shell/activity_frame.h"
 
 namespace pelmora {
@@ -45,6 +51,9 @@ class TeachingAidDrawer : public ActivityFrame {
   std::vector<double> Axarr, Ayarr;  // the aids' homes in the panel's coordinates
   std::vector<ClipRef> targets;      // b1..bN, where the screen has them
   std::optional<Rotation> turn;
+  // The pen and its ink, where the row has them: the ink's stage handlers exist while the pen is held.
+  std::optional<PenTool> pen;
+  std::optional<VectorInk> ink;
 
  protected:
   void startBoard() override;

@@ -39,9 +39,11 @@ ClickOrder::ClickOrder(Screen& screen, int run, ScreenKind kind, const ClickOrde
   judge.rule = [this] { return panduan(); };
   if (row.traceRecord) judge.afterVerdict = [this](bool) { log(joinedRecord()); };
   if (!row.rightClip.empty()) judge.onRight = [this] { need(row_.rightClip).gotoAndPlay(2); };
+  if (const PenVariant* v = row.pen ? penVariantOf(run, row.screen) : nullptr) pen.emplace(*this, *v);
 }
 
 void ClickOrder::startBoard() {
+  if (pen) pen->start();
   if (row_.lineWidth > 0) {
     sp = std::make_shared<Ink>();
     sp->setName("sp");
@@ -106,6 +108,12 @@ void ClickOrder::resetJudgedBoard() {
   if (row_.restartAlpha)
     for (const auto& name : items_) need(name).setAlpha(*row_.restartAlpha);
   xuanArr.clear();
+  if (pen) pen->restart();
+}
+
+void ClickOrder::beforeNext() {
+  JudgedFrame::beforeNext();
+  if (pen) pen->beforeNext();
 }
 
 }  // namespace pelmora

@@ -2,7 +2,8 @@
 // (its number, or its instance name) to the record, and where the screen
 // draws, the next segment of a red polyline through the clicked items.
 // The judge joins the record with "," and compares it with the answer
-// joined the same way.
+// joined the same way. A screen may also carry a pen, which the child can
+// take up and click with; nothing on the board depends on it.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "judge/judged_frame.h"
+#include "pen/pen_tool.h"
 #include "runtime/ink.h"
 
 namespace pelmora {
@@ -47,6 +49,7 @@ struct ClickOrderMember {
   std::optional<double> restartAlpha;   // restart gives every item this alpha
   bool traceRecord;                     // the judged record follows the verdict in the log
   bool traceLength;                     // each click logs the record's length
+  bool pen = false;                     // the pen and tray of the screen's pen row
 };
 
 std::span<const ClickOrderMember> clickOrderMembers();
@@ -66,10 +69,12 @@ class ClickOrder : public JudgedFrame {
   const std::vector<std::string>& itemNames() const { return items_; }
   std::shared_ptr<Ink> sp;             // null where nothing is drawn
   std::vector<std::string> xuanArr;    // the record
+  std::optional<PenTool> pen;
 
  protected:
   void startBoard() override;
   void resetJudgedBoard() override;
+  void beforeNext() override;
 
  private:
   bool appends(const std::string& entry) const;

@@ -1,7 +1,7 @@
 // The boards of the drawer screens: the drawer at the right (drawer_art.h),
 // the work area to its left, and what a screen adds there: the targets of
-// kinds 1 to 25, a child under whom the copies pass, or a fence in front of
-// them on the first teaching page.
+// kinds 1 to 25, a child under whom the copies pass, a fence in front of
+// them on the first teaching page, or a red pen on its tray.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,13 +9,14 @@
 #include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
+#include "pen_art.h"
 #include "screens.h"
 
 namespace gen {
 
 namespace {
 
-enum class Extra { None, Targets, Child, Fence };
+enum class Extra { None, Targets, Child, Fence, Pen };
 
 struct DrawerBoard {
   int run;
@@ -61,6 +62,7 @@ const DrawerBoard kBoards[] = {
     {24, "renzhi2", 10, kSticks, kTurn90},
     {23, "renzhi2", 12, kShapes, "drawer, copies turn +90 as run 24 renzhi2"},
     {5, "renzhi2", 25, kKinds, "drawer, copies snap to targets", Extra::Targets},
+    {16, "renzhi2", 27, kCounters, "drawer with a red pen", Extra::Pen},
 };
 
 std::vector<std::string> aidsOf(const DrawerBoard& d) {
@@ -106,11 +108,19 @@ void fence(ScreenBuilder& b) {
   b.put("dd", "fence", 0, 750);
 }
 
+// The pen `a1` (on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
+void redPen(ScreenBuilder& b) {
+  crayonSymbol(b, "pen_red", {rgb(0xFF0000)});
+  const Vec2 tip = tray(b, 1).front();
+  b.put("a1", "pen_red", tip.x, tip.y);
+}
+
 void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
   if (d.extra == Extra::Targets) targets(b);
   drawer::placeDrawer(b, aidsOf(d), d.layout);
   if (d.extra == Extra::Child) child(b);
   if (d.extra == Extra::Fence) fence(b);
+  if (d.extra == Extra::Pen) redPen(b);
 }
 
 }  // namespace

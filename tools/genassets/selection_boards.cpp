@@ -14,6 +14,7 @@
 #include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
+#include "pen_art.h"
 #include "scene_art.h"
 #include "screens.h"
 
@@ -181,6 +182,17 @@ void frameLineBoard(ScreenBuilder& b) {
 
 // --- click order -----------------------------------------------------------------------
 
+// Numbered dots a1.. at the given places, registered at their centres.
+void numberedDots(ScreenBuilder& b, const std::vector<Vec2>& at, double radius, double fontSize) {
+  for (size_t i = 0; i < at.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    std::string sym = nameOf('d', k);
+    still(b, sym, {disc(0, 0, radius, radius, cardColour(k), palette::white, 6),
+                   text(std::to_string(k), -radius, -radius, 2 * radius, 2 * radius, fontSize, palette::white, true)});
+    b.put(nameOf('a', k), sym, at[i].x, at[i].y);
+  }
+}
+
 // Twenty numbered dots on the corners of a ten-pointed star: 20 at the top,
 // going round clockwise down to 1, so that joining them from 20 down draws the star.
 void dotsBoard(ScreenBuilder& b) {
@@ -193,13 +205,31 @@ void dotsBoard(ScreenBuilder& b) {
     corners.push_back({tidy(cx + r * std::cos(a)), tidy(cy + r * std::sin(a))});
   }
   b.draw(outline(corners, rgb(0xFFF59D, 0.5), rgb(0xFFFFFF, 0.8), 4));
-  for (int k = 1; k <= 20; ++k) {
-    std::string sym = nameOf('d', k);
-    still(b, sym, {disc(0, 0, 44, 44, cardColour(k), palette::white, 6),
-                   text(std::to_string(k), -44, -44, 88, 88, 46, palette::white, true)});
-    Vec2 at = corners[static_cast<size_t>(20 - k)];
-    b.put(nameOf('a', k), sym, at.x, at.y);
-  }
+  numberedDots(b, std::vector<Vec2>(corners.rbegin(), corners.rend()), 44, 46);
+}
+
+// Twenty dots round a fish: 20 at its nose, then over its back, round the
+// tail and under its belly down to 1, so that joining them from 20 down and
+// back to 20 draws the whole fish. A red pen waits on its tray for a child
+// who likes to hold one.
+void fishDotsBoard(ScreenBuilder& b) {
+  const double cx = 860, cy = 515, rx = 360, ry = 245;
+  std::vector<Vec2> way = {{480, cy}};   // dot 20 first
+  auto body = [&](double degrees) {
+    double a = degrees * M_PI / 180;
+    return Vec2{tidy(cx + rx * std::cos(a)), tidy(cy - ry * std::sin(a))};
+  };
+  for (int t = 160; t >= 20; t -= 20) way.push_back(body(t));
+  for (Vec2 tail : {Vec2{1450, 320}, Vec2{1340, cy}, Vec2{1450, 710}}) way.push_back(tail);
+  for (int t = -20; t >= -160; t -= 20) way.push_back(body(t));
+  b.draw(outline(way, rgb(0x81D4FA, 0.45), rgb(0xFFFFFF, 0.8), 4));
+  b.draw(disc(630, 465, 22, 22, palette::white, palette::ink, 5));
+  b.draw(disc(636, 465, 9, 9, palette::ink, palette::ink, 1));
+  numberedDots(b, std::vector<Vec2>(way.rbegin(), way.rend()), 40, 42);
+
+  crayonSymbol(b, "pen_red", {rgb(0xFF0000)});
+  const Vec2 tip = tray(b, 1).front();
+  b.put("pen", "pen_red", tip.x, tip.y);
 }
 
 // A pond of lily pads in eight columns a..h and five rows (four in g and h).
@@ -381,6 +411,7 @@ void registerSelectionBoards() {
   }
   claim(18, "game1", "line matching by frames and alpha", frameLineBoard);
   claim(9, "game4", "click order, dots 20 down to 1", dotsBoard);
+  claim(9, "game1", "click order, dots 20 down to 1 and round, pen", fishDotsBoard);
   claim(3, "game4", "click order, the frog's way", frogBoard);
   claim(12, "game3", "click order, vanishing cards", vanishingBoard);
   claim(2, "game3", "choose one, display", latchBoard);
