@@ -1,5 +1,7 @@
 #include "pen/pen_app.h"
 
+#include "drawer/teaching_aid_drawer.h"
+#include "selection/click_order.h"
 #include "shell/lesson_runs.h"
 
 namespace pelmora::test {
@@ -53,6 +55,13 @@ PenFrame& PenApp::penScreen(Screen* s) {
   auto* logic = dynamic_cast<PenFrame*>(s->logic());
   if (!logic) throw std::runtime_error(s->path() + " is not a pen screen");
   return *logic;
+}
+
+PenTool& PenApp::tool(Screen* s) {
+  if (auto* logic = dynamic_cast<PenFrame*>(s->logic())) return logic->pen;
+  if (auto* drawer = dynamic_cast<TeachingAidDrawer*>(s->logic()); drawer && drawer->pen) return *drawer->pen;
+  if (auto* dots = dynamic_cast<ClickOrder*>(s->logic()); dots && dots->pen) return *dots->pen;
+  throw std::runtime_error(s->path() + " carries no pen");
 }
 
 std::string PenApp::penName(const PenVariant& v, int k) {

@@ -28,7 +28,8 @@ class PenApp : public JudgeApp {
   void frame() { advance(rt->frameMs()); }
 
   PenFrame& penScreen(Screen* s);
-  PenTool& tool(Screen* s) { return penScreen(s).pen; }
+  // The pen tool of any screen that carries one: the pen screens', the drawer's, the click-order game's.
+  PenTool& tool(Screen* s);
   // The name of pen k of a variant's row (the single pen's name for a single pen).
   static std::string penName(const PenVariant& v, int k);
   // Every pen of a variant, in number order.

@@ -18,11 +18,10 @@ namespace pelmora::test {
 
 namespace {
 
-std::vector<PenVariant> playedRows() {
+std::vector<PenVariant> allRows() {
   std::vector<PenVariant> rows;
   for (auto table : {penVariants(), penReuses()})
-    for (const auto& v : table)
-      if (!(v.run == 9 && v.screen == "game1") && !(v.run == 16 && v.screen == "renzhi2")) rows.push_back(v);
+    for (const auto& v : table) rows.push_back(v);
   return rows;
 }
 
@@ -102,7 +101,7 @@ TEST_P(PenScreenFileTest, PensCellsAndTargetsAsTheLogicAndTheChildNeedThem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PenScreenFileTest, ::testing::ValuesIn(playedRows()),
+INSTANTIATE_TEST_SUITE_P(Rows, PenScreenFileTest, ::testing::ValuesIn(allRows()),
                          [](const auto& info) { return "run" + std::to_string(info.param.run) + "_" + std::string(info.param.screen); });
 
 }  // namespace

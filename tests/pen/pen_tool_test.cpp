@@ -26,14 +26,6 @@ std::vector<PenVariant> allRows() {
   return rows;
 }
 
-// The rows whose screens are played here: the drawer with a pen and the
-// click-order screen with a pen come with their own mechanics.
-std::vector<PenVariant> playedRows() {
-  std::vector<PenVariant> rows;
-  for (const auto& v : allRows())
-    if (!(v.run == 9 && v.screen == "game1") && !(v.run == 16 && v.screen == "renzhi2")) rows.push_back(v);
-  return rows;
-}
 
 struct NumberCase {
   const char* name;
@@ -182,7 +174,7 @@ TEST_P(PenToolRowTest, RestartAndNextTreatTheHeldPenAsTheRowSays) {
   else expectAllHome();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PenToolRowTest, ::testing::ValuesIn(playedRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, PenToolRowTest, ::testing::ValuesIn(allRows()), rowName);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "pen/pen_app.h"
 #include "selection/selection_app.h"
 #include "shell/lesson_runs.h"
 #include "support/temp_app.h"
@@ -33,6 +34,10 @@ std::vector<std::string> clicksFor(const ClickOrderMember& m, const std::string&
     e.clear();
   }
   return out;
+}
+
+TEST(ClickOrderRowTest, AScreenCarriesAPenExactlyWhereThePenTableHasItsRow) {
+  for (const auto& m : clickOrderMembers()) EXPECT_EQ(m.pen, penVariantOf(m.run, m.screen) != nullptr) << "run " << m.run << " " << m.screen;
 }
 
 class ClickOrderPlayTest : public SelectionApp, public ::testing::WithParamInterface<ClickOrderMember> {
@@ -65,6 +70,13 @@ class ClickOrderPlayTest : public SelectionApp, public ::testing::WithParamInter
     for (const auto& name : logic(s).itemNames()) EXPECT_DOUBLE_EQ(item(s, name).alpha(), m.restartAlpha.value_or(1)) << name;
   }
 };
+
+std::vector<ClickOrderMember> rowsWhere(bool (*keep)(const ClickOrderMember&)) {
+  std::vector<ClickOrderMember> out;
+  for (const auto& m : clickOrderMembers())
+    if (keep(m)) out.push_back(m);
+  return out;
+}
 
 // The answer in order "dui" with its polyline, restart, the answer backwards
 // "cuo", restart; back leaves nothing behind.
@@ -116,7 +128,10 @@ TEST_P(ClickOrderPlayTest, PlayedAsAChildWould) {
   EXPECT_EQ(rt->counters(), menuBaseline) << describe(rt->counters());
 }
 
-TEST_P(ClickOrderPlayTest, JudgingBeforeAnyClickIsWrongAndTheJudgeWaitsForRestart) {
+// The screens that judge once a restart.
+class ClickOrderRestartOnlyTest : public ClickOrderPlayTest {};
+
+TEST_P(ClickOrderRestartOnlyTest, JudgingBeforeAnyClickIsWrongAndTheJudgeWaitsForRestart) {
   const ClickOrderMember& m = GetParam();
   Screen* s = open(m.run, std::string(m.screen));
   ASSERT_NE(s, nullptr);
@@ -133,13 +148,11 @@ TEST_P(ClickOrderPlayTest, JudgingBeforeAnyClickIsWrongAndTheJudgeWaitsForRestar
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClickOrderPlayTest,
                          ::testing::ValuesIn(clickOrderMembers().begin(), clickOrderMembers().end()), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, ClickOrderRestartOnlyTest,
+                         ::testing::ValuesIn(rowsWhere([](const ClickOrderMember& m) { return m.policy == RearmPolicy::RestartOnly; })),
+                         rowName);
 
-std::vector<ClickOrderMember> drawingRows() {
-  std::vector<ClickOrderMember> out;
-  for (const auto& m : clickOrderMembers())
-    if (m.lineWidth > 0) out.push_back(m);
-  return out;
-}
+std::vector<ClickOrderMember> drawingRows() { return rowsWhere([](const ClickOrderMember& m) { return m.lineWidth > 0; }); }
 
 class ClickOrderOverlayTest : public ClickOrderPlayTest {};
 
@@ -250,7 +263,8 @@ TEST_F(ClickOrderScreenTest, TheFrogIsNotAnItem) {
 }
 
 // The dot screen that carries a pen records with rules of its own; they are
-// played here on a bare board of twenty dots with that screen's row.
+// played here on a bare board of twenty dots with that screen's row, whose
+// pen and tray lie aside.
 class ClosingLoopTest : public ::testing::Test {
  protected:
   static constexpr int kFeedbackFrames = 4;
@@ -262,6 +276,8 @@ class ClosingLoopTest : public ::testing::Test {
     board.push_back(placed("fanhui", "button", 310, 950));
     board.push_back(placed("jiangli", "button", 1560, 950));
     board.push_back(placed("_next", "button", 1810, 950));
+    board.push_back(placed("pen", "button", 900, 700));
+    board.push_back(placed("kuang", "button", 900, 950));
     app.write("les/game1", screenWith({shape("dot", 60, 60), shape("button", 100, 100)}, board,
                                       {beep("s_g", 300), beep("s_g1", 300)}));
     app.write("les/game2", screenWith({}, {}));
@@ -269,11 +285,10 @@ class ClosingLoopTest : public ::testing::Test {
     feedback.root.frames.assign(kFeedbackFrames, package::Frame{});
     feedback.root.frames.back().action.kind = package::ActionKind::Stop;
     for (const char* p : {"Fenlo/dui1", "Fenlo/dui2", "Fenlo/dui3", "Fenlo/dui4", "Fenlo/cuo1", "Fenlo/cuo2"}) app.write(p, feedback);
-    ClickOrderMember row{9, "game1", "a1..a20", Entry::Number, Repeat::ClosingLoop, 3, "",
-                         {"20,19,18,17,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1,20", "20,19,18,17,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1"},
-                         RearmPolicy::AfterFeedbackAndRestart, NextReset::AsRestart, "", false, std::nullopt, true, true};
+    const ClickOrderMember* row = clickOrderRowOf(9, "game1");
+    ASSERT_NE(row, nullptr);
     rt = app.runtime([row](Screen& s) -> std::unique_ptr<ScreenLogic> {
-      if (s.path() == "les/game1") return std::make_unique<ClickOrder>(s, row.run, ScreenKind::Game1, row);
+      if (s.path() == "les/game1") return std::make_unique<ClickOrder>(s, row->run, ScreenKind::Game1, *row);
       return nullptr;
     });
     rt->rootSlot().load("les/game1");
@@ -350,6 +365,130 @@ TEST_F(ClosingLoopTest, NextClearsTheRecordAndThePolylineAndArmsTheJudge) {
   EXPECT_TRUE(logic().sp->segments().empty());
   EXPECT_TRUE(logic().judge.armed());
 }
+
+// Run 9, game1 on its own board, played with the pen in hand: the held pen's
+// tip lies on each dot that the child clicks, and the click reaches the dot.
+class PenDotsTest : public PenApp {
+ protected:
+  void SetUp() override {
+    PenApp::SetUp();
+    s = open(9, "game1");
+    ASSERT_NE(s, nullptr);
+    logic = dynamic_cast<ClickOrder*>(s->logic());
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(logic->pen);
+    home = item(s, "pen").position();
+  }
+  // The pointer goes to the dot, a frame passes, and the click lands there.
+  void clickDots(int from, int to) {
+    for (int k = from; from <= to ? k <= to : k >= to; k += from <= to ? 1 : -1) {
+      const Point dot = item(s, "a" + std::to_string(k)).position();
+      rt->move(dot);
+      frame();
+      if (tool(s).following()) {
+        EXPECT_EQ(item(s, "pen").position(), dot) << "a" << k;
+      }
+      clickAt(dot);
+      advance(0);
+    }
+  }
+  void expectEmptyBoardWithThePenHome() {
+    EXPECT_TRUE(logic->xuanArr.empty());
+    EXPECT_TRUE(logic->sp->segments().empty());
+    EXPECT_FALSE(tool(s).following());
+    EXPECT_EQ(item(s, "pen").position(), home);
+  }
+
+  Screen* s = nullptr;
+  ClickOrder* logic = nullptr;
+  Point home;
+};
+
+TEST_F(PenDotsTest, PlayedWithThePenInHand) {
+  const std::string closed(logic->row().answers[0]);
+  pickUp(s, "pen");
+  clickDots(20, 1);
+  clickDots(20, 20);
+  EXPECT_EQ(logic->joinedRecord(), closed);
+  ASSERT_EQ(logic->sp->segments().size(), 20u);
+  EXPECT_EQ(logic->sp->segments().back().to, item(s, "a20").position()) << "the last segment closes the loop";
+  EXPECT_EQ(logic->sp->segments().front().style, (InkStyle{3, 0xFF0000, 1}));
+  EXPECT_EQ(count("21"), 1u) << "each click logs the record's length";
+
+  press(s, "jiangli");
+  ASSERT_GE(log().size(), 2u);
+  EXPECT_EQ(log()[log().size() - 2], "dui");
+  EXPECT_EQ(log().back(), closed);
+  waitForFeedbackEnd(s);
+  // The judge is live again without restart, and the loop takes no more.
+  clickDots(5, 5);
+  EXPECT_EQ(logic->joinedRecord(), closed);
+  EXPECT_EQ(logic->sp->segments().size(), 21u);
+  press(s, "jiangli");
+  EXPECT_EQ(count("dui"), 2u);
+  waitForFeedbackEnd(s);
+
+  const int clicks = playingCount("s_dj");
+  tap(s, "fanhui");
+  EXPECT_EQ(playingCount("s_dj"), clicks + 1);
+  expectEmptyBoardWithThePenHome();
+  rt->move({1000, 300});
+  frame();
+  EXPECT_EQ(item(s, "pen").position(), home) << "restart put the pen down";
+
+  // Without the pen the dots take clicks all the same.
+  clickDots(1, 20);
+  press(s, "jiangli");
+  EXPECT_EQ(count("cuo"), 1u);
+  waitForFeedbackEnd(s);
+
+  press(s, "back");
+  advance(500);
+  EXPECT_EQ(screen(screenPath(9, "game1")), nullptr);
+  EXPECT_EQ(rt->counters(), menuBaseline) << describe(rt->counters());
+}
+
+TEST_F(PenDotsTest, JudgingBeforeAnyClickIsWrongAndTheJudgeComesBackAfterTheFeedback) {
+  press(s, "jiangli");
+  EXPECT_EQ(count("cuo"), 1u);
+  EXPECT_FALSE(logic->judge.armed());
+  waitForFeedbackEnd(s);
+  EXPECT_TRUE(logic->judge.armed());
+  clickDots(20, 11);
+  press(s, "jiangli");
+  waitForFeedbackEnd(s);
+  clickDots(10, 1);
+  press(s, "jiangli");
+  EXPECT_EQ(count("cuo"), 2u);
+  EXPECT_EQ(count("dui"), 1u) << "the record kept every click since the start";
+}
+
+// The polyline lies above the next game, so next clears it first, with the
+// record and the pen, and arms the judge: the child comes back to a fresh board.
+TEST_F(PenDotsTest, NextWithThePenInHandLeavesAFreshBoardToComeBackTo) {
+  ASSERT_NE(logic->ld2, nullptr);
+  EXPECT_GT(s->root().childIndex(*logic->sp), s->root().childIndex(*logic->ld2)) << "the polyline lies above the next game";
+  pickUp(s, "pen");
+  clickDots(20, 16);
+  press(s, "jiangli");
+  EXPECT_FALSE(logic->judge.armed());
+  // The child does not wait for the feedback to end.
+  press(s, "_next");
+  Screen* next = screen(screenPath(9, "game2"));
+  ASSERT_NE(next, nullptr);
+  expectEmptyBoardWithThePenHome();
+  EXPECT_TRUE(logic->judge.armed());
+  waitForFeedbackEnd(s);
+  press(next, "_prev");
+  EXPECT_EQ(screen(screenPath(9, "game2")), nullptr);
+  rt->move({1000, 300});
+  frame();
+  expectEmptyBoardWithThePenHome();
+  press(s, "jiangli");
+  EXPECT_EQ(count("cuo"), 2u) << "an empty record is wrong, as the five dots were";
+  EXPECT_EQ(log().back(), "");
+}
+
 
 }  // namespace
 
