@@ -1,5 +1,6 @@
 // Click-order recording on its screens, and the recording rules of the
-// dot screen that also carries a pen, on a small board of its own.
+// dot screen that also carries a pen, on a small board of its own and on
+// that screen with the pen in hand.
 #include "selection/click_order.h"
 
 #include <algorithm>
@@ -37,7 +38,8 @@ std::vector<std::string> clicksFor(const ClickOrderMember& m, const std::string&
 }
 
 TEST(ClickOrderRowTest, AScreenCarriesAPenExactlyWhereThePenTableHasItsRow) {
-  for (const auto& m : clickOrderMembers()) EXPECT_EQ(m.pen, penVariantOf(m.run, m.screen) != nullptr) << "run " << m.run << " " << m.screen;
+  for (const auto& m : clickOrderMembers())
+    EXPECT_EQ(m.pen, penVariantOf(m.run, m.screen) != nullptr) << "run " << m.run << " " << m.screen;
 }
 
 class ClickOrderPlayTest : public SelectionApp, public ::testing::WithParamInterface<ClickOrderMember> {
@@ -148,9 +150,9 @@ TEST_P(ClickOrderRestartOnlyTest, JudgingBeforeAnyClickIsWrongAndTheJudgeWaitsFo
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClickOrderPlayTest,
                          ::testing::ValuesIn(clickOrderMembers().begin(), clickOrderMembers().end()), rowName);
-INSTANTIATE_TEST_SUITE_P(Rows, ClickOrderRestartOnlyTest,
-                         ::testing::ValuesIn(rowsWhere([](const ClickOrderMember& m) { return m.policy == RearmPolicy::RestartOnly; })),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ClickOrderRestartOnlyTest,
+    ::testing::ValuesIn(rowsWhere([](const ClickOrderMember& m) { return m.policy == RearmPolicy::RestartOnly; })), rowName);
 
 std::vector<ClickOrderMember> drawingRows() { return rowsWhere([](const ClickOrderMember& m) { return m.lineWidth > 0; }); }
 
