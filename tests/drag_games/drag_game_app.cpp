@@ -4,17 +4,6 @@
 
 namespace pelmora::test {
 
-Screen* DragGameApp::open(int run, const std::string& name) {
-  if (name != "renzhi2") return openScreen(run, name);
-  Screen* first = openScreen(run, "renzhi1");
-  if (!first) return nullptr;
-  press(first, "_next");
-  advance(0);
-  Screen* s = screen(screenPath(run, name));
-  EXPECT_NE(s, nullptr) << screenPath(run, name);
-  return s;
-}
-
 void DragGameApp::doubleClick(Screen* s, const std::string& name) {
   Point p = item(s, name).position();
   clickAt(p);

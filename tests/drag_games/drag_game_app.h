@@ -13,8 +13,6 @@ namespace pelmora::test {
 
 class DragGameApp : public JudgeApp {
  protected:
-  // As JudgeApp's, and the second teaching page through the first's `_next`.
-  Screen* open(int run, const std::string& name);
   // Two clicks on the instance's registration point, within the double-click time.
   void doubleClick(Screen* s, const std::string& name);
   // Grabs the piece where it stands and lets go with its registration point at `to`.

@@ -21,6 +21,7 @@
 #include "package/screen_file.h"
 #include "runtime/pictures.h"
 #include "shell/lesson_runs.h"
+#include "support/app_fixture.h"
 
 namespace pelmora::test {
 
@@ -90,16 +91,6 @@ std::vector<Expect> expectations() {
 
 std::string rowName(const ::testing::TestParamInfo<Expect>& info) {
   return "run" + std::to_string(info.param.run) + "_" + info.param.screen;
-}
-
-package::ScreenFile readScreenFile(const std::string& path) {
-  auto dir = findAppDir(std::nullopt, "");
-  std::ifstream in(*dir / (path + ".json"));
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = package::parse(text.str());
-  EXPECT_TRUE(std::holds_alternative<package::ScreenFile>(parsed)) << path;
-  return std::get<package::ScreenFile>(parsed);
 }
 
 class DragGameFileTest : public ::testing::TestWithParam<Expect> {

@@ -36,6 +36,16 @@ Screen* JudgeApp::openScreen(int run, const std::string& name) {
   return s;
 }
 
+Screen* JudgeApp::open(int run, const std::string& name) {
+  if (name != "renzhi2") return openScreen(run, name);
+  Screen* first = openScreen(run, "renzhi1");
+  if (!first) return nullptr;
+  press(first, "_next");
+  Screen* s = screen(screenPath(run, name));
+  EXPECT_NE(s, nullptr) << screenPath(run, name);
+  return s;
+}
+
 Clip& JudgeApp::item(Screen* s, const std::string& name) {
   auto* c = s->root().findAs<Clip>(name);
   if (!c) throw std::runtime_error(s->path() + " has no " + name);

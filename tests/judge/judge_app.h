@@ -17,6 +17,8 @@ class JudgeApp : public AppFixture {
   Screen* openMenu(int run);
   // A lesson screen opened as a child would from its menu (and `_next` along the game chain).
   Screen* openScreen(int run, const std::string& name);
+  // The same, and a second teaching page through its first.
+  Screen* open(int run, const std::string& name);
 
   Clip& item(Screen* s, const std::string& name);
   // Presses and releases on the centre of one of the screen's instances.

@@ -10,6 +10,7 @@
 #include "package/screen_file.h"
 #include "runtime/pictures.h"
 #include "shell/lesson_runs.h"
+#include "support/app_fixture.h"
 
 namespace pelmora {
 // Rows are named in failures by their run and screen.
@@ -54,16 +55,6 @@ std::optional<Move> wrongMove(const std::vector<int>& pieceKinds, const std::vec
   for (size_t k = 0; k < pieceKinds.size(); ++k)
     if (pieceKinds[k] != slotKinds[0]) return Move{static_cast<int>(k + 1), 1};
   return std::nullopt;
-}
-
-package::ScreenFile readScreenFile(const std::string& path) {
-  auto dir = findAppDir(std::nullopt, "");
-  std::ifstream in(*dir / (path + ".json"));
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = package::parse(text.str());
-  EXPECT_TRUE(std::holds_alternative<package::ScreenFile>(parsed)) << path;
-  return std::get<package::ScreenFile>(parsed);
 }
 
 class KindMemberFileTest : public ::testing::TestWithParam<KindMember> {};

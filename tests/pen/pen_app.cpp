@@ -6,16 +6,6 @@
 
 namespace pelmora::test {
 
-Screen* PenApp::open(int run, const std::string& name) {
-  if (name != "renzhi2") return openScreen(run, name);
-  Screen* first = openScreen(run, "renzhi1");
-  if (!first) return nullptr;
-  press(first, "_next");
-  Screen* s = screen(screenPath(run, name));
-  EXPECT_NE(s, nullptr) << screenPath(run, name);
-  return s;
-}
-
 Point PenApp::spot(Screen* s, const std::string& name) {
   Clip& target = item(s, name);
   Rect box = target.bounds();

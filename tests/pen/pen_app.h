@@ -14,8 +14,6 @@ namespace pelmora::test {
 
 class PenApp : public JudgeApp {
  protected:
-  // A lesson screen opened as a child would; a second teaching page through its first.
-  Screen* open(int run, const std::string& name);
   // A point of the instance's picture where a click reaches it (or one of its parts).
   Point spot(Screen* s, const std::string& name);
   // A click there, then the turn ends.

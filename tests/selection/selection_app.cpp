@@ -6,16 +6,6 @@
 
 namespace pelmora::test {
 
-Screen* SelectionApp::open(int run, const std::string& name) {
-  if (name != "renzhi2") return openScreen(run, name);
-  Screen* first = openScreen(run, "renzhi1");
-  if (!first) return nullptr;
-  press(first, "_next");
-  Screen* s = screen(screenPath(run, name));
-  EXPECT_NE(s, nullptr) << screenPath(run, name);
-  return s;
-}
-
 void SelectionApp::clickAll(Screen* s, const std::vector<std::string>& names) {
   for (const auto& n : names) press(s, n);
 }

@@ -14,8 +14,6 @@ namespace pelmora::test {
 
 class SelectionApp : public JudgeApp {
  protected:
-  // As JudgeApp's, and the second teaching page through the first one's next button.
-  Screen* open(int run, const std::string& name);
   // Clicks each instance in turn, at the centre of its picture.
   void clickAll(Screen* s, const std::vector<std::string>& names);
 

@@ -17,6 +17,7 @@
 #include "selection/selection_app.h"
 #include "selection/swap.h"
 #include "shell/lesson_runs.h"
+#include "support/app_fixture.h"
 
 namespace pelmora::test {
 
@@ -72,16 +73,6 @@ std::vector<FileCase> allScreens() {
     out.push_back(c);
   }
   return out;
-}
-
-package::ScreenFile readScreenFile(const std::string& path) {
-  auto dir = findAppDir(std::nullopt, "");
-  std::ifstream in(*dir / (path + ".json"));
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = package::parse(text.str());
-  EXPECT_TRUE(std::holds_alternative<package::ScreenFile>(parsed)) << path;
-  return std::get<package::ScreenFile>(parsed);
 }
 
 class SelectionFileTest : public ::testing::TestWithParam<FileCase> {

@@ -1,11 +1,23 @@
 #include "support/app_fixture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "app/app.h"
 #include "app/script.h"
 
 namespace pelmora::test {
+
+package::ScreenFile readScreenFile(const std::string& path) {
+  auto dir = findAppDir(std::nullopt, "");
+  std::ifstream in(*dir / (path + ".json"));
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = package::parse(text.str());
+  EXPECT_TRUE(std::holds_alternative<package::ScreenFile>(parsed)) << path;
+  return std::get<package::ScreenFile>(parsed);
+}
 
 void AppFixture::SetUp() {
   auto dir = findAppDir(std::nullopt, "");

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "package/screen_file.h"
 #include "runtime/runtime.h"
 
 namespace pelmora::test {
+
+// A screen file of the application folder, as the reader gives it.
+package::ScreenFile readScreenFile(const std::string& path);
 
 class AppFixture : public ::testing::Test {
  protected:
