@@ -4,29 +4,13 @@
 // board in the hooks, and never copies these steps.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/screen.h"
+#include "shell/screen_kinds.h"
 
 namespace pelmora {
-
-enum class ScreenKind { Scene, FirstTeaching, SecondTeaching, Game1, Game2, Game3, Game4, Fourth };
-
-std::optional<ScreenKind> kindOfScreen(std::string_view screenName);
-bool isChainFirst(ScreenKind kind);
-bool hasNextButton(ScreenKind kind);
-bool hasPrevButton(ScreenKind kind);
-bool hasRestartButton(ScreenKind kind);
-bool hasJudgeButton(ScreenKind kind);
-// The intro delay of a chain-first screen of a run.
-int introDelayMs(ScreenKind kind, int run);
-// The narration and intro sound symbols of a kind ("" where it has none).
-std::string_view narrationSymbol(ScreenKind kind);
-std::string_view introSymbol(ScreenKind kind);
-// The path the next button opens ("" where there is none).
-std::string_view nextPath(ScreenKind kind);
 
 class ActivityFrame : public ScreenLogic {
  public:

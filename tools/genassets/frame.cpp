@@ -1,37 +1,8 @@
 #include "frame.h"
 
-#include <algorithm>
-#include <cctype>
-#include <stdexcept>
 #include <vector>
 
 namespace gen {
-
-Kind kindOf(const std::string& s) {
-  if (s == "qingjing") return Kind::Scene;
-  if (s == "renzhi1") return Kind::Teach1;
-  if (s == "renzhi2") return Kind::Teach2;
-  if (s == "game1") return Kind::Game1;
-  if (s == "game2") return Kind::Game2;
-  if (s == "game3") return Kind::Game3;
-  if (s == "game4") return Kind::Game4;
-  if (s == "baobao") return Kind::Fourth;
-  throw std::runtime_error("not an activity screen: " + s);
-}
-
-int lessonOfRun(int run) {
-  std::vector<std::pair<std::string, int>> names;
-  for (int n = 1; n <= 24; ++n) names.emplace_back("lession" + std::to_string(n), n);
-  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
-    return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),
-                                        [](char x, char y) { return std::tolower(x) < std::tolower(y); });
-  });
-  return names.at(static_cast<size_t>(run - 1)).second;
-}
-
-std::string pathOf(int run, const std::string& screen) {
-  return "Fenlo/lession" + std::to_string(lessonOfRun(run)) + "/" + screen;
-}
 
 std::map<std::string, Board>& boards() {
   static std::map<std::string, Board> b;
@@ -40,37 +11,31 @@ std::map<std::string, Board>& boards() {
 
 namespace {
 
-bool hasNext(Kind k) { return k == Kind::Teach1 || k == Kind::Game1 || k == Kind::Game2 || k == Kind::Game3; }
-bool hasPrev(Kind k) { return k == Kind::Teach2 || k == Kind::Game2 || k == Kind::Game3 || k == Kind::Game4; }
-bool hasJudge(Kind k) {
-  return k == Kind::Game1 || k == Kind::Game2 || k == Kind::Game3 || k == Kind::Game4 || k == Kind::Fourth;
-}
-
-const char* title(Kind k) {
+const char* title(ScreenKind k) {
   switch (k) {
-    case Kind::Scene: return "story";
-    case Kind::Teach1: return "learn 1";
-    case Kind::Teach2: return "learn 2";
-    case Kind::Game1: return "game 1";
-    case Kind::Game2: return "game 2";
-    case Kind::Game3: return "game 3";
-    case Kind::Game4: return "game 4";
-    case Kind::Fourth: return "exercise";
+    case ScreenKind::Scene: return "story";
+    case ScreenKind::FirstTeaching: return "learn 1";
+    case ScreenKind::SecondTeaching: return "learn 2";
+    case ScreenKind::Game1: return "game 1";
+    case ScreenKind::Game2: return "game 2";
+    case ScreenKind::Game3: return "game 3";
+    case ScreenKind::Game4: return "game 4";
+    case ScreenKind::Fourth: return "exercise";
   }
   return "";
 }
 
-Colour skyOf(Kind k) {
+Colour skyOf(ScreenKind k) {
   switch (k) {
-    case Kind::Scene: return rgb(0xCDEBFF);
-    case Kind::Teach1:
-    case Kind::Teach2: return rgb(0xFFF3D6);
-    case Kind::Fourth: return rgb(0xF3E5F5);
+    case ScreenKind::Scene: return rgb(0xCDEBFF);
+    case ScreenKind::FirstTeaching:
+    case ScreenKind::SecondTeaching: return rgb(0xFFF3D6);
+    case ScreenKind::Fourth: return rgb(0xF3E5F5);
     default: return rgb(0xE8F5E9);
   }
 }
 
-void controls(ScreenBuilder& b, Kind k) {
+void controls(ScreenBuilder& b, ScreenKind k) {
   // Narration: a speaker, quiet on frame 1, sounding and lit on frame 2.
   auto speaker = [](Colour disc) {
     return std::vector<Picture>{gen::disc(0, 0, 62, 62, disc, palette::white, 6),
@@ -89,27 +54,27 @@ void controls(ScreenBuilder& b, Kind k) {
                                rect(-24, -4, 48, 36, palette::white), rect(-8, 10, 16, 22, palette::blue)})});
   b.put("back", "btn_back", at::back.x, at::back.y);
 
-  if (hasPrev(k)) {
+  if (pelmora::hasPrevButton(k)) {
     b.symbol("btn_prev", {frame({disc(0, 0, 70, 70, palette::green, palette::white, 6),
                                  polygon({{-38, 0}, {4, -34}, {4, -14}, {36, -14}, {36, 14}, {4, 14}, {4, 34}}, palette::white)})});
     b.put("_prev", "btn_prev", at::prev.x, at::prev.y);
   }
-  if (k != Kind::Scene) {
+  if (pelmora::hasRestartButton(k)) {
     // Restart: a round arrow.
     b.symbol("btn_restart", {frame({disc(0, 0, 62, 62, palette::orange, palette::white, 6),
                                     line({{26, -18}, {30, 0}, {24, 18}, {10, 30}, {-8, 32}, {-24, 22}, {-32, 4}, {-28, -14},
                                           {-14, -28}, {4, -30}},
                                          palette::white, 9),
                                     polygon({{2, -44}, {24, -28}, {0, -14}}, palette::white)})});
-    b.put(k == Kind::Teach2 ? "restart" : "fanhui", "btn_restart", at::restart.x, at::restart.y);
+    b.put(k == ScreenKind::SecondTeaching ? "restart" : "fanhui", "btn_restart", at::restart.x, at::restart.y);
   }
-  if (hasJudge(k)) {
+  if (pelmora::hasJudgeButton(k)) {
     // Judge: a big tick on a gold badge.
     b.symbol("btn_jiangli", {frame({box(-110, -60, 220, 120, palette::sun, palette::white, 6, 30),
                                     line({{-44, 2}, {-12, 32}, {46, -30}}, palette::green, 18)})});
     b.put("jiangli", "btn_jiangli", at::jiangli.x, at::jiangli.y);
   }
-  if (hasNext(k)) {
+  if (pelmora::hasNextButton(k)) {
     b.symbol("btn_next", {frame({disc(0, 0, 70, 70, palette::green, palette::white, 6),
                                  polygon({{38, 0}, {-4, -34}, {-4, -14}, {-36, -14}, {-36, 14}, {-4, 14}, {-4, 34}}, palette::white)})});
     b.put("_next", "btn_next", at::next.x, at::next.y);
@@ -117,28 +82,18 @@ void controls(ScreenBuilder& b, Kind k) {
 }
 
 void sounds(ScreenBuilder& b, const LessonScreenInfo& info) {
+  // Every voice of a lesson gets a melody of its own: they are numbered
+  // across the kinds in order, the intro before the narration.
   int seed = info.lesson * 16;
-  switch (info.kind) {
-    case Kind::Scene:
-      b.sound(voice("s_qj", seed + 1, 2400));
-      b.sound(voice("s_qj1", seed + 2, 4000));
-      break;
-    case Kind::Teach1:
-      b.sound(voice("s_r", seed + 3, 2400));
-      b.sound(voice("s_r1", seed + 4, 4000));
-      break;
-    case Kind::Teach2: b.sound(voice("s_r2", seed + 5, 4000)); break;
-    case Kind::Game1:
-      b.sound(voice("s_g", seed + 6, 2400));
-      b.sound(voice("s_g1", seed + 7, 4000));
-      break;
-    case Kind::Game2: b.sound(voice("s_g2", seed + 8, 4000)); break;
-    case Kind::Game3: b.sound(voice("s_g3", seed + 9, 4000)); break;
-    case Kind::Game4: b.sound(voice("s_g4", seed + 10, 4000)); break;
-    case Kind::Fourth:
-      b.sound(voice("s_b", seed + 11, 2400));
-      b.sound(voice("s_b1", seed + 12, 4000));
-      break;
+  for (int k = 0; k <= static_cast<int>(info.kind); ++k) {
+    const auto kind = static_cast<ScreenKind>(k);
+    const bool own = kind == info.kind;
+    if (!pelmora::introSymbol(kind).empty()) {
+      ++seed;
+      if (own) b.sound(voice(std::string(pelmora::introSymbol(kind)), seed, 2400));
+    }
+    ++seed;
+    if (own) b.sound(voice(std::string(pelmora::narrationSymbol(kind)), seed, 4000));
   }
 }
 

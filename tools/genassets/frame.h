@@ -7,11 +7,14 @@
 #include <string>
 
 #include "art.h"
+#include "shell/lesson_runs.h"
+#include "shell/screen_kinds.h"
 
 namespace gen {
 
-enum class Kind { Scene, Teach1, Teach2, Game1, Game2, Game3, Game4, Fourth };
-Kind kindOf(const std::string& screen);
+using pelmora::lessonOfRun;
+using pelmora::ScreenKind;
+using pelmora::screenPath;
 
 // Where the frame's controls stand, by instance name.
 namespace at {
@@ -29,7 +32,7 @@ struct LessonScreenInfo {
   int run;
   int lesson;
   std::string screen;
-  Kind kind;
+  ScreenKind kind;
   std::string path;   // "Fenlo/lession7/game1"
 };
 
@@ -46,9 +49,5 @@ std::map<std::string, Board>& boards();
 // Writes one activity screen: background, the board (if any), then the
 // frame's controls on top, and its sounds.
 void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& info);
-
-// Run and folder helpers shared with the mechanics' boards.
-int lessonOfRun(int run);
-std::string pathOf(int run, const std::string& screen);
 
 }  // namespace gen

@@ -157,9 +157,9 @@ void registerJudgeBoards() {
   for (const KindBoard& k : kBoards) {
     KindBoard row = k;
     std::string mechanic = k.playsAs ? std::string("kind match as ") + k.playsAs : "kind match";
-    boards()[pathOf(k.run, k.screen)] = {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }};
+    boards()[screenPath(k.run, k.screen)] = {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }};
   }
-  boards()[pathOf(14, "game4")] = {"game frame", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+  boards()[screenPath(14, "game4")] = {"game frame", [](ScreenBuilder&, const LessonScreenInfo&) {}};
 }
 
 }  // namespace gen

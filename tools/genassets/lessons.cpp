@@ -49,7 +49,7 @@ void lessonMenu(const std::filesystem::path& out, int lesson) {
 // The two first teaching pages that are their frame and nothing else; run 14's
 // also shows seven pictures that react to nothing.
 void registerFramePages() {
-  boards()[pathOf(14, "renzhi1")] = {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
+  boards()[screenPath(14, "renzhi1")] = {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
     const Colour colours[] = {palette::red, palette::orange, palette::sun, palette::green, palette::blue, palette::purple,
                               rgb(0x00897B)};
     for (int k = 1; k <= 7; ++k) {
@@ -60,7 +60,7 @@ void registerFramePages() {
       b.put("a" + std::to_string(k), sym, 240 + (k - 1) * 240, 500);
     }
   }};
-  boards()[pathOf(21, "renzhi1")] = {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+  boards()[screenPath(21, "renzhi1")] = {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}};
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void writeLessons(const std::filesystem::path& out) {
     int lesson = lessonOfRun(run);
     lessonMenu(out, lesson);
     for (const char* screen : {"qingjing", "renzhi1", "renzhi2", "game1", "game2", "game3", "game4", "baobao"}) {
-      LessonScreenInfo info{run, lesson, screen, kindOf(screen), pathOf(run, screen)};
+      LessonScreenInfo info{run, lesson, screen, *pelmora::kindOfScreen(screen), screenPath(run, screen)};
       writeActivity(out, info);
     }
   }

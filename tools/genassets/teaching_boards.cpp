@@ -323,12 +323,12 @@ void snowyPage(ScreenBuilder& b) {
 void registerTeachingBoards() {
   for (auto& [run, page] : pages()) {
     Build build = page.build;
-    boards()[pathOf(run, "renzhi1")] = Board{page.mechanic, [build](ScreenBuilder& b, const LessonScreenInfo& info) {
+    boards()[screenPath(run, "renzhi1")] = Board{page.mechanic, [build](ScreenBuilder& b, const LessonScreenInfo& info) {
                                               build(b);
                                               pageSounds(b, info.run, info.lesson);
                                             }};
   }
-  boards()[pathOf(5, "renzhi1")] =
+  boards()[screenPath(5, "renzhi1")] =
       Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) { snowyPage(b); }};
 }
 

@@ -1,0 +1,72 @@
+#include "shell/screen_kinds.h"
+
+namespace pelmora {
+
+std::optional<ScreenKind> kindOfScreen(std::string_view n) {
+  if (n == "qingjing") return ScreenKind::Scene;
+  if (n == "renzhi1") return ScreenKind::FirstTeaching;
+  if (n == "renzhi2") return ScreenKind::SecondTeaching;
+  if (n == "game1") return ScreenKind::Game1;
+  if (n == "game2") return ScreenKind::Game2;
+  if (n == "game3") return ScreenKind::Game3;
+  if (n == "game4") return ScreenKind::Game4;
+  if (n == "baobao") return ScreenKind::Fourth;
+  return std::nullopt;
+}
+
+bool isChainFirst(ScreenKind k) {
+  return k == ScreenKind::Scene || k == ScreenKind::FirstTeaching || k == ScreenKind::Game1 || k == ScreenKind::Fourth;
+}
+bool hasNextButton(ScreenKind k) {
+  return k == ScreenKind::FirstTeaching || k == ScreenKind::Game1 || k == ScreenKind::Game2 || k == ScreenKind::Game3;
+}
+bool hasPrevButton(ScreenKind k) {
+  return k == ScreenKind::SecondTeaching || k == ScreenKind::Game2 || k == ScreenKind::Game3 || k == ScreenKind::Game4;
+}
+bool hasRestartButton(ScreenKind k) { return k != ScreenKind::Scene; }
+bool hasJudgeButton(ScreenKind k) {
+  return k == ScreenKind::Game1 || k == ScreenKind::Game2 || k == ScreenKind::Game3 || k == ScreenKind::Game4 ||
+         k == ScreenKind::Fourth;
+}
+
+int introDelayMs(ScreenKind k, int run) {
+  if (k == ScreenKind::FirstTeaching && (run == 5 || run == 6 || run == 7 || run == 13)) return 500;
+  if (k == ScreenKind::Game1 && (run == 7 || run == 15)) return 500;
+  return 1000;
+}
+
+std::string_view narrationSymbol(ScreenKind k) {
+  switch (k) {
+    case ScreenKind::Scene: return "s_qj1";
+    case ScreenKind::FirstTeaching: return "s_r1";
+    case ScreenKind::SecondTeaching: return "s_r2";
+    case ScreenKind::Game1: return "s_g1";
+    case ScreenKind::Game2: return "s_g2";
+    case ScreenKind::Game3: return "s_g3";
+    case ScreenKind::Game4: return "s_g4";
+    case ScreenKind::Fourth: return "s_b1";
+  }
+  return "";
+}
+
+std::string_view introSymbol(ScreenKind k) {
+  switch (k) {
+    case ScreenKind::Scene: return "s_qj";
+    case ScreenKind::FirstTeaching: return "s_r";
+    case ScreenKind::Game1: return "s_g";
+    case ScreenKind::Fourth: return "s_b";
+    default: return "";
+  }
+}
+
+std::string_view nextPath(ScreenKind k) {
+  switch (k) {
+    case ScreenKind::FirstTeaching: return "renzhi2";
+    case ScreenKind::Game1: return "game2";
+    case ScreenKind::Game2: return "game3";
+    case ScreenKind::Game3: return "game4";
+    default: return "";
+  }
+}
+
+}  // namespace pelmora
