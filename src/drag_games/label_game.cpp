@@ -1,5 +1,7 @@
 #include "drag_games/label_game.h"
 
+#include "runtime/names.h"
+
 #include <string>
 
 #include "judge/hit_test.h"
@@ -17,7 +19,7 @@ LabelGame::LabelGame(Screen& screen, int run, ScreenKind kind, const LabelMember
 }
 
 void LabelGame::slotSwitch(Clip& piece) {
-  const int n = std::stoi(piece.name().substr(1));
+  const int n = numberAfter(piece.name(), 1).value_or(0);
   // Every slot whose point the piece covers switches, all tested from where it was let go.
   for (int i = 1; i <= row_.read; ++i) {
     Clip& slot = drag.slot(i);

@@ -1,5 +1,7 @@
 #include "drag_games/zone_game.h"
 
+#include "runtime/names.h"
+
 #include <algorithm>
 
 #include "judge/hit_test.h"
@@ -43,11 +45,12 @@ void ZoneGame::startBoard() {
 }
 
 void ZoneGame::bFun(const PointerEvent& e) {
-  const std::string n = e.currentTarget->name().substr(1);
-  Clip& anim = need("mc" + n);
+  const int n = numberAfter(e.currentTarget->name(), 1).value_or(0);
+  if (n < 1 || n > static_cast<int>(row_.zones.size())) return;
+  Clip& anim = need("mc" + std::to_string(n));
   anim.gotoAndPlay(2);
   anim.setVisible(true);
-  zone(static_cast<size_t>(std::stoi(n) - 1)).setVisible(true);
+  zone(static_cast<size_t>(n - 1)).setVisible(true);
 }
 
 bool ZoneGame::panduan() {

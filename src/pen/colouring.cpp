@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pen/item_names.h"
+#include "runtime/names.h"
 
 namespace pelmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pen/item_names.h"
+#include "runtime/names.h"
 #include "runtime/names.h"
 
 namespace pelmora {

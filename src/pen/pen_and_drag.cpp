@@ -1,6 +1,6 @@
 #include "pen/pen_and_drag.h"
 
-#include "pen/item_names.h"
+#include "runtime/names.h"
 
 namespace pelmora {
 

@@ -1,9 +1,12 @@
-// Numbers read from instance and symbol names: "a12" is item 12, "mc7" is kind 7.
+// Numbers read from instance and symbol names: "a12" is item 12, "mc7" is kind 7;
+// and instance names written the short way in member tables.
 #pragma once
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmora {
 
@@ -16,5 +19,8 @@ inline std::optional<int> numberAfter(std::string_view name, size_t skip) {
   if (ec != std::errc() || end != rest.data() + rest.size() || value < 0) return std::nullopt;
   return value;
 }
+
+// "b1..b12" is b1, b2, ..., b12; names and ranges are separated by spaces.
+std::vector<std::string> expandNames(std::string_view list);
 
 }  // namespace pelmora

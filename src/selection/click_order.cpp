@@ -1,8 +1,8 @@
 #include "selection/click_order.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "runtime/names.h"
 #include "selection/items.h"
 
 namespace pelmora {
@@ -10,31 +10,10 @@ namespace pelmora {
 namespace {
 constexpr uint32_t kLineColour = 0xFF0000;
 
-int parseWhole(std::string_view text) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  return ec == std::errc() && end == text.data() + text.size() ? v : -1;
-}
 }  // namespace
 
-std::vector<std::string> itemNamesOf(std::string_view items) {
-  std::vector<std::string> names;
-  while (!items.empty()) {
-    size_t space = items.find(' ');
-    std::string_view group = items.substr(0, space);
-    items = space == std::string_view::npos ? std::string_view() : items.substr(space + 1);
-    size_t dots = group.find("..");
-    if (group.empty() || dots == std::string_view::npos || dots + 3 > group.size()) continue;
-    const char prefix = group[0];
-    int from = parseWhole(group.substr(1, dots - 1));
-    int to = parseWhole(group.substr(dots + 3));
-    for (int k = from; k >= 0 && k <= to; ++k) names.push_back(itemName(prefix, k));
-  }
-  return names;
-}
-
 ClickOrder::ClickOrder(Screen& screen, int run, ScreenKind kind, const ClickOrderMember& row)
-    : JudgedFrame(screen, run, kind, row.policy), row_(row), items_(itemNamesOf(row.items)) {
+    : JudgedFrame(screen, run, kind, row.policy), row_(row), items_(expandNames(row.items)) {
   nextReset = row.next;
   judge.rule = [this] { return panduan(); };
   if (row.traceRecord) judge.afterVerdict = [this](bool) { log(joinedRecord()); };

@@ -54,8 +54,6 @@ struct ClickOrderMember {
 
 std::span<const ClickOrderMember> clickOrderMembers();
 const ClickOrderMember* clickOrderRowOf(int run, std::string_view screen);
-// The instance names of a row's items, group by group.
-std::vector<std::string> itemNamesOf(std::string_view items);
 
 class ClickOrder : public JudgedFrame {
  public:

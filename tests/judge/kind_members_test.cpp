@@ -1,7 +1,5 @@
 #include "judge/kind_members.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "app/app.h"
 #include "judge/judge_app.h"

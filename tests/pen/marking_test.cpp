@@ -1,6 +1,6 @@
 #include "pen/marking.h"
 
-#include "pen/item_names.h"
+#include "runtime/names.h"
 #include "pen/pen_app.h"
 #include "shell/lesson_runs.h"
 

@@ -5,7 +5,7 @@
 
 #include "pen/colouring.h"
 #include "pen/dot_stepping.h"
-#include "pen/item_names.h"
+#include "runtime/names.h"
 #include "pen/marking.h"
 #include "pen/pen_and_drag.h"
 #include "pen/pen_app.h"

@@ -2,9 +2,7 @@
 // every item, large enough for a child's finger, registered where its
 // lines end; clips with the frames the rules send them to, resting on
 // frame 1; and a corner label that names the mechanic.
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "app/app.h"
 #include "package/screen_file.h"
@@ -16,6 +14,7 @@
 #include "selection/line_matching.h"
 #include "selection/selection_app.h"
 #include "selection/swap.h"
+#include "runtime/names.h"
 #include "shell/lesson_runs.h"
 #include "support/app_fixture.h"
 
@@ -53,7 +52,7 @@ std::vector<FileCase> allScreens() {
     out.push_back(c);
   }
   for (const auto& m : clickOrderMembers()) {
-    FileCase c{m.run, std::string(m.screen), "click order", itemNamesOf(m.items), {}, {}, {}, true};
+    FileCase c{m.run, std::string(m.screen), "click order", expandNames(m.items), {}, {}, {}, true};
     if (!m.rightClip.empty()) c.frames[std::string(m.rightClip)] = 3;
     if (!m.overlayBeneath.empty()) c.pictures.push_back(std::string(m.overlayBeneath));
     out.push_back(c);

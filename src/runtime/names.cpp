@@ -1,8 +1,6 @@
-#include "pen/item_names.h"
+#include "runtime/names.h"
 
 #include <cctype>
-
-#include "runtime/names.h"
 
 namespace pelmora {
 
