@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/errors.h"
+#include "runtime/painter.h"
 #include "runtime/pictures.h"
 #include "runtime/runtime.h"
 
@@ -109,7 +110,7 @@ void Clip::advance() {
 void Clip::enter(int f) {
   frame_ = f;
   syncPlacements();
-  markChanged();
+  contentChanged();
   runAction();
 }
 
@@ -175,6 +176,8 @@ void Clip::runAction() {
 }
 
 Rect Clip::ownBounds() const { return picturesBounds(frame().pictures); }
+void Clip::draw(Painter& painter) const { painter.pictures(frame().pictures, ctx_->assets.get()); }
+std::optional<Rect> Clip::opaqueArea() const { return picturesOpaqueArea(frame().pictures); }
 bool Clip::ownHit(Point local) const { return picturesHit(frame().pictures, local); }
 
 }  // namespace pelmora

@@ -44,6 +44,10 @@ class Clip : public Container {
 
   Rect ownBounds() const override;
   bool ownHit(Point local) const override;
+  void draw(Painter& painter) const override;
+  // Every instance of a symbol on one screen draws a frame alike.
+  RasterKey rasterKey() const override { return {&frame(), ctx_}; }
+  std::optional<Rect> opaqueArea() const override;
 
  private:
   Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol);

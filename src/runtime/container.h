@@ -25,6 +25,7 @@ class Container : public DisplayObject {
   T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
 
   void boundsInto(Rect& out, const Matrix& toSpace) const override;
+  std::span<const ObjectRef> drawnChildren() const override { return children_; }
 
  protected:
   // Placed children go at a given index without the reparenting dance.
