@@ -48,7 +48,7 @@ Pose poseAt(const package::Placement& p, int frame) {
 }  // namespace
 
 Clip::Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol)
-    : ctx_(std::move(ctx)), symbol_(&symbol), placed_(symbol.placements.size()), active_(symbol.placements.size()) {}
+    : ctx_(std::move(ctx)), symbol_(&symbol), drawn_(&symbol.frames.front()), placed_(symbol.placements.size()), active_(symbol.placements.size()) {}
 
 std::shared_ptr<Clip> Clip::create(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol) {
   std::shared_ptr<Clip> clip(new Clip(std::move(ctx), symbol));
@@ -110,7 +110,11 @@ void Clip::advance() {
 void Clip::enter(int f) {
   frame_ = f;
   syncPlacements();
-  contentChanged();
+  // Timelines often hold one picture over many frames.
+  if (frame().pictures != drawn_->pictures) {
+    drawn_ = &frame();
+    contentChanged();
+  }
   runAction();
 }
 
@@ -178,6 +182,10 @@ void Clip::runAction() {
 Rect Clip::ownBounds() const { return picturesBounds(frame().pictures); }
 void Clip::draw(Painter& painter) const { painter.pictures(frame().pictures, ctx_->assets.get()); }
 std::optional<Rect> Clip::opaqueArea() const { return picturesOpaqueArea(frame().pictures); }
+bool Clip::drawsText() const {
+  return std::any_of(frame().pictures.begin(), frame().pictures.end(),
+                     [](const package::Picture& p) { return p.kind == package::PictureKind::Text; });
+}
 bool Clip::ownHit(Point local) const { return picturesHit(frame().pictures, local); }
 
 }  // namespace pelmora

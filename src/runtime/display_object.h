@@ -158,6 +158,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Whether draw() only puts images down pixel for pixel, so that under a
   // whole-pixel shift it can be drawn straight onto any surface.
   virtual bool drawsWholePixels() const { return false; }
+  // Whether draw() sets text, whose glyphs are placed on whole pixels and
+  // so cannot be moved as an image by a fraction of one.
+  virtual bool drawsText() const { return false; }
 
  protected:
   friend class Container;

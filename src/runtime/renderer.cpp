@@ -18,7 +18,7 @@ constexpr int kMaxGlowQuality = 15;
 constexpr int kEdgeMargin = 3;
 // Damage that covers more of the image than this is drawn as one full redraw.
 constexpr double kFullRedrawShare = 0.5;
-constexpr size_t kMaxRegions = 8;
+constexpr size_t kMaxRegions = 64;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -93,6 +93,22 @@ void blurAlpha(std::vector<float>& a, int w, int h, int rx, int ry, int passes) 
   }
 }
 
+// The scale on each axis of a transform that turns after it scales, or
+// none where it shears.
+std::optional<std::pair<double, double>> scalesOf(const Matrix& m) {
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (sx == 0 || sy == 0 || std::abs(m.a * m.c + m.b * m.d) > 1e-9 * sx * sy) return std::nullopt;
+  return std::pair{sx, (m.a * m.d - m.b * m.c) < 0 ? -sy : sy};
+}
+
+// Rasters of moving pictures are made at scales a little above theirs, in
+// steps of a sixteenth of an octave, so that a picture that grows and
+// shrinks as it moves is only ever shrunk, by less than 5%, when turned.
+double scaleStep(double s) {
+  const double mag = std::exp2(std::ceil(std::log2(std::abs(s)) * 16) / 16);
+  return s < 0 ? -mag : mag;
+}
+
 bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
   return !a.owner_before(b) && !b.owner_before(a);
 }
@@ -128,13 +144,15 @@ struct Renderer::Item {
   double alpha = 1;
   bool glow = false;
   bool group = false;       // drawn with its descendants through a layer of its own
-  bool steady = true;       // stands and shows as it did in the last drawing, or is new
+  bool steady = true;       // stands and shows as it did in the last drawing (or, for a raster, by whole pixels elsewhere), or is new
+  bool moved = false;       // stands otherwise than in the last drawing
   size_t end = 0;           // the index past its descendants
   PixelRect own;            // what its own drawing can touch, with the reach of glows around it
   PixelRect subtree;        // the same with every descendant's
   PixelRect opaque;         // what its own drawing certainly covers with opaque paint
   PixelRect box;            // the layer its own drawing is made in: its pixels on the image
   bool whole = false;       // its own drawing lies wholly on the image
+  cairo_surface_t* layer = nullptr;   // its own drawing, made for this drawing alone
   uint64_t content = 0, order = 0;
 };
 
@@ -154,12 +172,17 @@ struct Renderer::RasterKey {
   const void* what = nullptr;
   double a = 1, b = 0, c = 0, d = 1;
   double fx = 0, fy = 0;    // where within a pixel the object's origin falls
+  // Where on the image, for a drawing that the image's edge cuts: it can
+  // only be used again just there.
+  bool cut = false;
+  double ix = 0, iy = 0;
+  bool moving = false;      // drawn unturned, to be moved, turned and scaled as an image
   friend bool operator==(const RasterKey&, const RasterKey&) = default;
 };
 
 size_t Renderer::RasterKeyHash::operator()(const RasterKey& k) const {
   size_t h = std::hash<const void*>()(k.what);
-  for (double v : {k.a, k.b, k.c, k.d, k.fx, k.fy}) h = h * 1000003u ^ std::hash<double>()(v);
+  for (double v : {k.a, k.b, k.c, k.d, k.fx, k.fy, k.ix, k.iy}) h = h * 1000003u ^ std::hash<double>()(v);
   return h;
 }
 
@@ -414,7 +437,7 @@ void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread,
   Item& it = items_[index];
   it.end = items_.size();
   it.subtree = it.own;
-  for (size_t i = index + 1; i < it.end; ++i) it.subtree = it.subtree.unite(items_[i].own);
+  for (size_t i = index + 1; i < it.end; i = items_[i].end) it.subtree = it.subtree.unite(items_[i].subtree);
 }
 
 void Renderer::damage(std::vector<PixelRect>& out) {
@@ -431,7 +454,12 @@ void Renderer::damage(std::vector<PixelRect>& out) {
     Record& rec = records_[found->second];
     rec.seen = true;
     const bool moved = !sameMatrix(rec.m, it.m);
-    it.steady = !moved && rec.content == it.content;
+    // Moved by whole pixels, it can be drawn from one raster wherever it goes.
+    const bool shifted = rec.m.a == it.m.a && rec.m.b == it.m.b && rec.m.c == it.m.c && rec.m.d == it.m.d &&
+                         rec.m.tx - std::floor(rec.m.tx) == it.m.tx - std::floor(it.m.tx) &&
+                         rec.m.ty - std::floor(rec.m.ty) == it.m.ty - std::floor(it.m.ty);
+    it.steady = shifted && rec.content == it.content;
+    it.moved = moved;
     if (rec.alpha != it.alpha || rec.filters != it.obj->filters() || rec.order != it.order) {
       add(rec.subtree);
       add(it.subtree);
@@ -453,35 +481,28 @@ void Renderer::damage(std::vector<PixelRect>& out) {
 
 namespace {
 
-// Merges regions that lie close, so that few are drawn and none twice.
+// Joins regions that overlap or lie close, so that few are drawn and none
+// twice; then, while too many are left, joins those a little further apart.
 void mergeRegions(std::vector<PixelRect>& rs, const PixelRect& image) {
   for (auto& r : rs) r = r.intersect(image);
   std::erase_if(rs, [](const PixelRect& r) { return r.empty(); });
-  constexpr int64_t kSlack = 64 * 64;
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (size_t i = 0; i < rs.size() && !merged; ++i)
-      for (size_t j = i + 1; j < rs.size() && !merged; ++j) {
-        PixelRect u = rs[i].unite(rs[j]);
-        if (rs[i].intersects(rs[j]) || u.area() <= rs[i].area() + rs[j].area() + kSlack) {
-          rs[i] = u;
-          rs.erase(rs.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
+  for (int64_t slack = 32 * 32;; slack *= 4) {
+    std::vector<PixelRect> out;
+    for (PixelRect r : rs) {
+      for (size_t i = 0; i < out.size();) {
+        PixelRect u = out[i].unite(r);
+        if (out[i].intersects(r) || u.area() <= out[i].area() + r.area() + slack) {
+          r = u;
+          out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+          i = 0;   // what it has grown into may now reach one passed over
+        } else {
+          ++i;
         }
       }
-  }
-  while (rs.size() > kMaxRegions) {
-    // Too many apart: join the pair that costs least to join.
-    size_t bi = 0, bj = 1;
-    int64_t best = INT64_MAX;
-    for (size_t i = 0; i < rs.size(); ++i)
-      for (size_t j = i + 1; j < rs.size(); ++j) {
-        int64_t grow = rs[i].unite(rs[j]).area() - rs[i].area() - rs[j].area();
-        if (grow < best) best = grow, bi = i, bj = j;
-      }
-    rs[bi] = rs[bi].unite(rs[bj]);
-    rs.erase(rs.begin() + static_cast<std::ptrdiff_t>(bj));
+      out.push_back(r);
+    }
+    rs = std::move(out);
+    if (rs.size() <= kMaxRegions) return;
   }
 }
 
@@ -489,7 +510,7 @@ void mergeRegions(std::vector<PixelRect>& rs, const PixelRect& image) {
 
 bool Renderer::render(const Stage& stage, bool force) {
   const bool known = stage_ == &stage;
-  if (!force && known && stage.version() == drawnAt_) {
+  if (!force && known && stage.version() == drawnAt_ && resampled_.empty()) {
     drawn_.clear();
     return false;
   }
@@ -497,7 +518,11 @@ bool Renderer::render(const Stage& stage, bool force) {
   for (const auto& child : stage.drawnChildren()) collect(*child, Matrix{}, 0, false);
   const PixelRect whole = image();
   std::vector<PixelRect> regions;
-  if (known) damage(regions);
+  if (known) {
+    damage(regions);
+    // Moving pictures drawn as images last time are drawn exactly once they stop.
+    regions.insert(regions.end(), resampled_.begin(), resampled_.end());
+  }
   if (!known || force) {
     regions = {whole};
   } else {
@@ -507,11 +532,14 @@ bool Renderer::render(const Stage& stage, bool force) {
     if (double(area) > kFullRedrawShare * double(whole.area())) regions = {whole};
   }
   ++frame_;
+  resampled_.clear();
   cairo_t* cr = cairo_create(surface_);
-  for (const auto& r : regions) drawRegion(cr, r);
+  drawRegions(cr, regions);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   drawn_ = std::move(regions);
+  for (auto& it : items_)
+    if (it.layer) cairo_surface_destroy(it.layer);
 
   // Remember what was drawn, for the next drawing's comparison.
   records_.resize(items_.size());
@@ -539,28 +567,46 @@ bool Renderer::render(const Stage& stage, bool force) {
 
 // ---- drawing ----
 
-void Renderer::drawRegion(cairo_t* cr, const PixelRect& region) {
+void Renderer::drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions) {
+  region_.rects = regions;
+  region_.box = {};
+  for (const auto& r : regions) region_.box = region_.box.unite(r);
+  if (region_.box.empty()) return;
   cairo_save(cr);
-  clipTo(cr, region);
+  cairo_identity_matrix(cr);
+  for (const auto& r : regions) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
   // What lies wholly under the topmost opaque picture that covers the region is never seen.
-  size_t from = 0;
+  size_t from = items_.size();
   for (size_t i = items_.size(); i-- > 0;)
-    if (items_[i].opaque.contains(region)) {
+    if (items_[i].opaque.contains(region_.box)) {
       from = i;
       break;
     }
-  if (from == 0 && !(items_.size() && items_[0].opaque.contains(region))) {
+  if (from == items_.size()) {
+    from = 0;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
+  } else {
+    // Opaque wherever it is drawn here: copied rather than blended.
+    cover_ = from;
   }
-  drawItems(cr, from, items_.size(), region);
+  drawItems(cr, from, items_.size());
+  cover_ = SIZE_MAX;
   cairo_restore(cr);
 }
 
-void Renderer::drawItems(cairo_t* cr, size_t from, size_t to, const PixelRect& region) {
+bool Renderer::Region::meets(const PixelRect& r) const {
+  if (!box.intersects(r)) return false;
+  for (const auto& x : rects)
+    if (x.intersects(r)) return true;
+  return false;
+}
+
+void Renderer::drawItems(cairo_t* cr, size_t from, size_t to) {
   for (size_t i = from; i < to;) {
-    const Item& it = items_[i];
-    if (!it.subtree.intersects(region)) {
+    Item& it = items_[i];
+    if (!region_.meets(it.subtree)) {
       i = it.end;
       continue;
     }
@@ -569,31 +615,97 @@ void Renderer::drawItems(cairo_t* cr, size_t from, size_t to, const PixelRect& r
       i = it.end;
     } else if (it.group && it.end > i + 1) {
       cairo_save(cr);
-      clipTo(cr, it.subtree.intersect(region));
+      clipTo(cr, it.subtree.intersect(region_.box));
       cairo_push_group(cr);
       drawOwn(cr, it, 1);
-      drawItems(cr, i + 1, it.end, region);
+      drawItems(cr, i + 1, it.end);
       cairo_pop_group_to_source(cr);
       cairo_paint_with_alpha(cr, it.alpha);
       cairo_restore(cr);
       i = it.end;
     } else {
-      if (it.own.intersects(region)) drawOwn(cr, it, it.alpha);
+      if (region_.meets(it.own)) drawOwn(cr, it, it.alpha);
       ++i;
     }
   }
 }
 
-void Renderer::drawOwn(cairo_t* cr, const Item& item, double alpha) {
+void Renderer::drawOwn(cairo_t* cr, Item& item, double alpha) {
   if (Raster* r = rasterFor(item)) {
+    const bool copy = cover_ < items_.size() && &item == &items_[cover_];
+    if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     composite(cr, r->surface, static_cast<int>(std::floor(item.m.tx)) + r->dx, static_cast<int>(std::floor(item.m.ty)) + r->dy,
               alpha);
+    if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     return;
   }
-  drawOwnPlain(cr, *item.obj, item.m, alpha, item.box);
+  if (item.moved) {
+    if (Raster* r = movingRasterFor(item)) {
+      // Drawn once, then moved, turned and scaled as an image while it moves.
+      const double sx = r->key.a, sy = r->key.d;
+      cairo_save(cr);
+      setMatrix(cr, item.m * Matrix{1 / sx, 0, 0, 1 / sy, 0, 0});
+      cairo_set_source_surface(cr, r->surface, r->dx, r->dy);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      if (alpha < 1) cairo_paint_with_alpha(cr, alpha); else cairo_paint(cr);
+      cairo_restore(cr);
+      resampled_.push_back(item.own);
+      return;
+    }
+  }
+  if (item.box.empty() || drawnStraight(*item.obj, item.m)) {
+    drawOwnPlain(cr, *item.obj, item.m, alpha, item.box);
+    return;
+  }
+  // Made once in a drawing, however many regions it falls in.
+  if (!item.layer) item.layer = layer(*item.obj, item.m, item.box);
+  composite(cr, item.layer, item.box.x, item.box.y, alpha);
 }
 
 // ---- rasters ----
+
+Renderer::Raster* Renderer::findRaster(const RasterKey& key, const std::weak_ptr<const void>& owner) {
+  auto found = rasterIndex_.find(key);
+  if (found == rasterIndex_.end()) return nullptr;
+  if (sameOwner(found->second->owner, owner) && !found->second->owner.expired()) {
+    rasters_.splice(rasters_.begin(), rasters_, found->second);
+    found->second->used = frame_;
+    return &*found->second;
+  }
+  rasterBytes_ -= found->second->bytes;
+  cairo_surface_destroy(found->second->surface);
+  rasters_.erase(found->second);
+  rasterIndex_.erase(found);
+  return nullptr;
+}
+
+Renderer::Raster* Renderer::keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o,
+                                       const Matrix& m, const PixelRect& box, int dx, int dy) {
+  const size_t bytes = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, box.w)) * size_t(box.h);
+  if (bytes > rasterLimit_ / 4) return nullptr;
+  trimRasters(bytes);
+  if (rasterBytes_ + bytes > rasterLimit_) return nullptr;
+  rasters_.push_front(Raster{key, owner, layer(o, m, box), dx, dy, bytes, frame_});
+  rasterIndex_[key] = rasters_.begin();
+  rasterBytes_ += bytes;
+  return &rasters_.front();
+}
+
+Renderer::Raster* Renderer::movingRasterFor(const Item& item) {
+  DisplayObject::RasterKey what = item.obj->rasterKey();
+  // A turned image is resampled by cairo's general path, which costs more
+  // than drawing the vectors again; text keeps its glyphs on whole pixels.
+  if (!what.key || item.obj->drawsText() || item.m.b != 0 || item.m.c != 0) return nullptr;
+  const auto scales = scalesOf(item.m);
+  if (!scales) return nullptr;
+  const double sx = scaleStep(scales->first), sy = scaleStep(scales->second);
+  RasterKey key{what.key, sx, 0, 0, sy, 0, 0, false, 0, 0, true};
+  if (Raster* r = findRaster(key, what.owner)) return r;
+  const Matrix m{sx, 0, 0, sy, 0, 0};
+  const PixelRect box = PixelRect::around(m.apply(localInk(*item.obj)), kEdgeMargin);
+  if (box.empty() || box.w > width_ || box.h > height_) return nullptr;
+  return keepRaster(key, what.owner, *item.obj, m, box, box.x, box.y);
+}
 
 Rect Renderer::localInk(const DisplayObject& o) {
   DisplayObject::RasterKey what = o.rasterKey();
@@ -619,37 +731,18 @@ Rect Renderer::localInk(const DisplayObject& o) {
 
 Renderer::Raster* Renderer::rasterFor(const Item& item) {
   DisplayObject::RasterKey what = item.obj->rasterKey();
-  // One that crosses the image's edge would draw otherwise than a raster
-  // made where it lay wholly on the image.
-  if (!what.key || !item.whole || item.box.empty()) return nullptr;
+  if (!what.key || item.box.empty()) return nullptr;
   const Matrix& m = item.m;
   const double ix = std::floor(m.tx), iy = std::floor(m.ty);
-  RasterKey key{what.key, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy};
-  if (auto found = rasterIndex_.find(key); found != rasterIndex_.end()) {
-    if (sameOwner(found->second->owner, what.owner) && !found->second->owner.expired()) {
-      rasters_.splice(rasters_.begin(), rasters_, found->second);
-      found->second->used = frame_;
-      return &*found->second;
-    }
-    rasterBytes_ -= found->second->bytes;
-    cairo_surface_destroy(found->second->surface);
-    rasters_.erase(found->second);
-    rasterIndex_.erase(found);
-  }
+  // One that crosses the image's edge is drawn otherwise wherever the edge
+  // cuts it: its raster serves at that one place only.
+  RasterKey key{what.key, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, !item.whole, item.whole ? 0 : ix, item.whole ? 0 : iy};
+  if (Raster* r = findRaster(key, what.owner)) return r;
   // Something that moves or changes from frame to frame is drawn from its vectors.
   if (!item.steady) return nullptr;
-  const PixelRect box = item.box;
   if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7 || drawnStraight(*item.obj, m)) return nullptr;
-  const size_t bytes = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, box.w)) * size_t(box.h);
-  if (bytes > rasterLimit_ / 4) return nullptr;
-  trimRasters(bytes);
-  if (rasterBytes_ + bytes > rasterLimit_) return nullptr;
-
-  cairo_surface_t* s = layer(*item.obj, m, box);
-  rasters_.push_front(Raster{key, what.owner, s, box.x - static_cast<int>(ix), box.y - static_cast<int>(iy), bytes, frame_});
-  rasterIndex_[key] = rasters_.begin();
-  rasterBytes_ += bytes;
-  return &rasters_.front();
+  return keepRaster(key, what.owner, *item.obj, m, item.box, item.box.x - static_cast<int>(ix),
+                    item.box.y - static_cast<int>(iy));
 }
 
 void Renderer::trimRasters(size_t room) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -81,6 +82,11 @@ class Renderer {
     size_t bytes = 0;
   };
   RasterStats rasterStats() const { return {rasters_.size(), rasterBytes_}; }
+  // Where the last render() drew moving pictures from rasters made at
+  // another place, turn or scale: there, and only there, its image may
+  // differ from the plain redraw by the resampling. The next render() draws
+  // them again exactly once they stand still, even if nothing else changed.
+  const std::vector<PixelRect>& resampled() const { return resampled_; }
 
  private:
   struct Item;
@@ -94,10 +100,14 @@ class Renderer {
   // The tree as it will be drawn: one item per shown object, in drawing order.
   void collect(const DisplayObject& o, const Matrix& parent, int spread, bool inGroup);
   void damage(std::vector<PixelRect>& out);
-  void drawRegion(cairo_t* cr, const PixelRect& region);
-  void drawItems(cairo_t* cr, size_t from, size_t to, const PixelRect& region);
-  void drawOwn(cairo_t* cr, const Item& item, double alpha);
+  void drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions);
+  void drawItems(cairo_t* cr, size_t from, size_t to);
+  void drawOwn(cairo_t* cr, Item& item, double alpha);
   Raster* rasterFor(const Item& item);
+  Raster* movingRasterFor(const Item& item);
+  Raster* findRaster(const RasterKey& key, const std::weak_ptr<const void>& owner);
+  Raster* keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o, const Matrix& m,
+                     const PixelRect& box, int dx, int dy);
   // What an object's own drawing covers, in its own coordinates.
   Rect localInk(const DisplayObject& o);
   void forgetRasters();
@@ -127,6 +137,14 @@ class Renderer {
   std::vector<Record> records_;    // what the last render() drew, by item
   std::unordered_map<uint64_t, size_t> recordOf_;   // serial -> index into records_
   std::vector<PixelRect> drawn_;
+  // What is being drawn again now.
+  struct Region {
+    std::vector<PixelRect> rects;
+    PixelRect box;
+    bool meets(const PixelRect& r) const;
+  } region_;
+  size_t cover_ = SIZE_MAX;        // the item whose opaque picture covers it all
+  std::vector<PixelRect> resampled_;
 
   size_t rasterLimit_;
   size_t rasterBytes_ = 0;
