@@ -166,7 +166,7 @@ class WindowBackend : public Backend {
       std::cerr << "pelmora: cannot draw in the window (" << SDL_GetError() << ")\n";
       return 1;
     }
-    if (sink_) rt.setAudioSink(sink_.get());
+    AttachedSink speakers(rt, sink_.get());
     rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
     rt.boot(kRootScreen);
 
@@ -201,7 +201,6 @@ class WindowBackend : public Backend {
         SDL_WaitEventTimeout(nullptr, rt.frameMs() / 2);
       }
     }
-    rt.setAudioSink(nullptr);
     return 0;
   }
 
