@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "app/icon.h"
 #include "backend/backend.h"
 #include "runtime/renderer.h"
 
@@ -166,6 +167,7 @@ class WindowBackend : public Backend {
       std::cerr << "pelmora: cannot draw in the window (" << SDL_GetError() << ")\n";
       return 1;
     }
+    showIcon(rt.appDir());
     AttachedSink speakers(rt, sink_.get());
     rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
     rt.boot(kRootScreen);
@@ -205,6 +207,22 @@ class WindowBackend : public Backend {
   }
 
  private:
+  // The desktop's icon for the program, in its task bar and window list.
+  void showIcon(const std::filesystem::path& appDir) {
+    std::string error;
+    auto icon = drawIcon(appDir, 64, &error);
+    if (!icon) {
+      std::cerr << "pelmora: no window icon (" << error << ")\n";
+      return;
+    }
+    std::vector<uint32_t> pixels = icon->straight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon->size, icon->size, 32, icon->size * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);   // keeps a copy
+    SDL_FreeSurface(surface);
+  }
+
   // The stage keeps its aspect inside the window, with bars around it.
   SDL_Rect viewport(int sw, int sh) const {
     int ww = 0, wh = 0;
