@@ -28,21 +28,24 @@ class Child : public ScreenLogic {
   SlotRef ld;
 };
 
-TEST(UnloadTest, ClosedScreenWithASlotIsReleasedWhenTheStepEnds) {
-  TempApp app;
-  app.write("root", screenWith({}, {}));
-  app.write("child", screenWith({}, {}));
-  Opener* opener = nullptr;
-  auto rt = app.runtime([&](Screen& s) -> std::unique_ptr<ScreenLogic> {
-    if (s.path() == "root") {
-      auto logic = std::make_unique<Opener>(s);
-      opener = logic.get();
-      return logic;
-    }
-    return std::make_unique<Child>(s);
+// Boots "root" with an Opener, every other screen run by `other`.
+std::unique_ptr<Runtime> bootOpener(TempApp& app, Opener*& opener, LogicFactory other) {
+  for (const char* p : {"root", "child", "held"}) app.write(p, screenWith({}, {}));
+  auto rt = app.runtime([&opener, other](Screen& s) -> std::unique_ptr<ScreenLogic> {
+    if (s.path() != "root") return other(s);
+    auto logic = std::make_unique<Opener>(s);
+    opener = logic.get();
+    return logic;
   });
   rt->boot("root");
   rt->advance(0);
+  return rt;
+}
+
+TEST(UnloadTest, ClosedScreenWithASlotIsReleasedWhenTheStepEnds) {
+  TempApp app;
+  Opener* opener = nullptr;
+  auto rt = bootOpener(app, opener, [](Screen& s) { return std::make_unique<Child>(s); });
   ASSERT_NE(opener, nullptr);
   ASSERT_NE(opener->ld->shown(), nullptr);
   std::weak_ptr<ScopeToken> child = opener->ld->shown()->scope();
@@ -69,19 +72,12 @@ class Holder : public ScreenLogic {
 
 TEST(UnloadTest, AScreenRetiredWhileAnotherIsFreedIsFreedInTheSameStep) {
   TempApp app;
-  for (const char* p : {"root", "child", "held"}) app.write(p, screenWith({}, {}));
   Opener* opener = nullptr;
-  auto rt = app.runtime([&](Screen& s) -> std::unique_ptr<ScreenLogic> {
-    if (s.path() == "root") {
-      auto logic = std::make_unique<Opener>(s);
-      opener = logic.get();
-      return logic;
-    }
+  auto rt = bootOpener(app, opener, [](Screen& s) -> std::unique_ptr<ScreenLogic> {
     if (s.path() == "child") return std::make_unique<Holder>(s);
     return std::make_unique<Child>(s);
   });
-  rt->boot("root");
-  rt->advance(0);
+  ASSERT_NE(opener, nullptr);
   auto* holder = static_cast<Holder*>(opener->ld->shown()->logic());
   ASSERT_NE(holder->held->shown(), nullptr);
   std::weak_ptr<ScopeToken> held = holder->held->shown()->scope();
