@@ -4,6 +4,11 @@
 
 namespace pelmora {
 
+Container::~Container() {
+  for (const auto& c : children_)
+    if (c->parent_ == this) c->parent_ = nullptr;
+}
+
 void Container::insertAt(ObjectRef child, size_t index) {
   child->parent_ = this;
   index = std::min(index, children_.size());

@@ -9,6 +9,10 @@ namespace pelmora {
 
 class Container : public DisplayObject {
  public:
+  Container() = default;
+  // Children that live on elsewhere are left without a parent, not with a dangling one.
+  ~Container() override;
+
   size_t numChildren() const { return children_.size(); }
   DisplayObject* childAt(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   const std::vector<ObjectRef>& children() const { return children_; }

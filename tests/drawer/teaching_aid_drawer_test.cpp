@@ -351,7 +351,7 @@ TEST_F(DrawerBoardTest, OnlyTheAidThatWasDraggedIsTakenOutByARelease) {
 
 TEST_F(DrawerBoardTest, AFileShortOfAnAidArmsNoDrawer) {
   open({.rowAids = 4});
-  const auto& log = rt->log().lines();
+  const auto log = rt->log().takeFaults();
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("'a4'") != std::string::npos; }));
   // Nothing listens on the stage and no work layer waits for copies.
   EXPECT_EQ(rt->counters().stageListeners, 0u);

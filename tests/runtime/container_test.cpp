@@ -97,6 +97,26 @@ TEST_F(ContainerTest, RefusesToHoldItselfOrAnAncestor) {
   EXPECT_EQ(c->parent(), nullptr);
 }
 
+TEST_F(ContainerTest, AChildKeptElsewhereOutlivesItsContainerWithoutAParent) {
+  auto holder = std::make_shared<Container>();
+  holder->setPosition({100, 0});
+  c->addChild(holder);
+  auto kept = named("kept");
+  kept->setPosition({5, 7});
+  holder->addChild(kept);
+  holder.reset();
+  c->removeChild(*c->childAt(3));   // the holder's last owner lets go
+  EXPECT_EQ(kept->parent(), nullptr);
+  EXPECT_EQ(kept->stage(), nullptr);
+  EXPECT_FALSE(c->isAncestorOf(*kept));
+  Point p = kept->localToGlobal({0, 0});
+  EXPECT_DOUBLE_EQ(p.x, 5);
+  EXPECT_DOUBLE_EQ(p.y, 7);
+  EXPECT_DOUBLE_EQ(kept->globalToLocal({5, 7}).x, 0);
+  c->addChild(kept);   // and it can be placed again
+  EXPECT_EQ(kept->parent(), c.get());
+}
+
 TEST(ContainerBoundsTest, IncludeEveryChildAfterItsPose) {
   auto holder = std::make_shared<Container>();
   auto sf = screenWith({shape("box")}, {});
