@@ -1,6 +1,8 @@
 // A display object with ordered children; the last child is drawn on top.
 #pragma once
 
+#include <optional>
+
 #include "runtime/display_object.h"
 
 namespace pelmora {
@@ -28,6 +30,12 @@ class Container : public DisplayObject {
   template <class T>
   T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
 
+  // Where set, the container shows its own pictures and its children, and
+  // takes the pointer, only inside this rectangle of its own coordinates;
+  // its bounds end there too.
+  const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> area);
+
   void boundsInto(Rect& out, const Matrix& toSpace) const override;
 
  protected:
@@ -36,6 +44,7 @@ class Container : public DisplayObject {
 
  private:
   std::vector<ObjectRef> children_;
+  std::optional<Rect> clipRect_;
 };
 
 }  // namespace pelmora

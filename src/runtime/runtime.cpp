@@ -157,6 +157,8 @@ DisplayObject* pick(DisplayObject& o, const Matrix& toStage, Point p) {
   // Squashed flat it covers no area; its inverse would send every point to its origin.
   if (std::fabs(toStage.a * toStage.d - toStage.b * toStage.c) < 1e-12) return nullptr;
   if (auto* c = dynamic_cast<Container*>(&o)) {
+    // What a container clips away is not there for the pointer either.
+    if (c->clipRect() && !c->clipRect()->contains(toStage.inverted().apply(p))) return nullptr;
     const auto& kids = c->children();
     for (size_t i = kids.size(); i-- > 0;) {
       DisplayObject& child = *kids[i];
