@@ -192,7 +192,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
 void registerSceneBoards() {
   for (const auto& [run, look] : looks()) {
     const SceneLook* l = &look;
-    boards()[screenPath(run, "qingjing")] = Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }};
+    boards().claim(screenPath(run, "qingjing"), Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }});
   }
   registerTeachingBoards();
 }
