@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "scenes/scene_screens.h"
-#include "shell/registry.h"
+#include "app/screens.h"
 
 namespace pelmora {
 
