@@ -168,7 +168,7 @@ class WindowBackend : public Backend {
       return 1;
     }
     showIcon(rt.appDir());
-    if (sink_) rt.setAudioSink(sink_.get());
+    AttachedSink speakers(rt, sink_.get());
     rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
     rt.boot(kRootScreen);
 
@@ -203,7 +203,6 @@ class WindowBackend : public Backend {
         SDL_WaitEventTimeout(nullptr, rt.frameMs() / 2);
       }
     }
-    rt.setAudioSink(nullptr);
     return 0;
   }
 

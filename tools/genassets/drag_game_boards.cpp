@@ -48,7 +48,7 @@ void resting(ScreenBuilder& b, const std::string& name, std::vector<Frame> frame
 }
 
 void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards()[screenPath(run, screen)] = {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }};
+  boards().claim(screenPath(run, screen), {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
 }
 
 void registerDragGameBoards() {

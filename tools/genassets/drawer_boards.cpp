@@ -127,7 +127,7 @@ void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
 
 void registerDrawerBoards() {
   for (const DrawerBoard& d : kBoards)
-    boards()[screenPath(d.run, d.screen)] = {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) { drawerBoard(b, d); }};
+    boards().claim(screenPath(d.run, d.screen), {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) { drawerBoard(b, d); }});
 }
 
 }  // namespace gen

@@ -4,8 +4,8 @@
 
 namespace gen {
 
-std::map<std::string, Board>& boards() {
-  static std::map<std::string, Board> b;
+pelmora::ScreenClaims<Board>& boards() {
+  static pelmora::ScreenClaims<Board> b;
   return b;
 }
 
@@ -104,11 +104,11 @@ void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& inf
   b.draw(rect(0, 0, kStageW, kStageH, skyOf(info.kind)));
   b.draw(rect(0, 880, kStageW, 200, rgb(0xFFFFFF, 0.55)));
   b.draw(text(title(info.kind), 560, 30, 800, 110, 64, palette::ink, true));
-  auto it = boards().find(info.path);
+  const Board* board = boards().find(info.path);
   std::string label = "lesson " + std::to_string(info.lesson) + " " + info.screen + " (run " + std::to_string(info.run) + ")";
-  if (it != boards().end()) {
-    label += " " + it->second.mechanic;
-    it->second.build(b, info);
+  if (board) {
+    label += " " + board->mechanic;
+    board->build(b, info);
   } else {
     label += " - frame only";
   }

@@ -49,7 +49,7 @@ void lessonMenu(const std::filesystem::path& out, int lesson) {
 // The two first teaching pages that are their frame and nothing else; run 14's
 // also shows seven pictures that react to nothing.
 void registerFramePages() {
-  boards()[screenPath(14, "renzhi1")] = {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
+  boards().claim(screenPath(14, "renzhi1"), {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
     const Colour colours[] = {palette::red, palette::orange, palette::sun, palette::green, palette::blue, palette::purple,
                               rgb(0x00897B)};
     for (int k = 1; k <= 7; ++k) {
@@ -59,8 +59,8 @@ void registerFramePages() {
       b.symbol(sym, {frame(pics)});
       b.put("a" + std::to_string(k), sym, 240 + (k - 1) * 240, 500);
     }
-  }};
-  boards()[screenPath(21, "renzhi1")] = {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+  }});
+  boards().claim(screenPath(21, "renzhi1"), {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}});
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ void paintBoard(ScreenBuilder& b) {
 }
 
 void claim(int run, const char* screen, std::string mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards()[screenPath(run, screen)] = {std::move(mechanic), [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }};
+  boards().claim(screenPath(run, screen), {std::move(mechanic), [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
 }
 
 }  // namespace

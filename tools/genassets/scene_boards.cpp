@@ -200,7 +200,7 @@ std::string labelOf(const LessonScreenInfo& info, const std::string& mechanic) {
 void registerSceneBoards() {
   for (const auto& [run, look] : looks()) {
     const SceneLook* l = &look;
-    boards()[screenPath(run, "qingjing")] = Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }};
+    boards().claim(screenPath(run, "qingjing"), Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }});
   }
   registerTeachingBoards();
 }

@@ -399,7 +399,7 @@ void placeBoard(ScreenBuilder& b) {
 }
 
 void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards()[screenPath(run, screen)] = {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }};
+  boards().claim(screenPath(run, screen), {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
 }
 
 }  // namespace

@@ -323,13 +323,13 @@ void snowyPage(ScreenBuilder& b) {
 void registerTeachingBoards() {
   for (auto& [run, page] : pages()) {
     Build build = page.build;
-    boards()[screenPath(run, "renzhi1")] = Board{page.mechanic, [build](ScreenBuilder& b, const LessonScreenInfo& info) {
-                                              build(b);
-                                              pageSounds(b, info.run, info.lesson);
-                                            }};
+    boards().claim(screenPath(run, "renzhi1"), Board{page.mechanic, [build](ScreenBuilder& b, const LessonScreenInfo& info) {
+                     build(b);
+                     pageSounds(b, info.run, info.lesson);
+                   }});
   }
-  boards()[screenPath(5, "renzhi1")] =
-      Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) { snowyPage(b); }};
+  boards().claim(screenPath(5, "renzhi1"),
+                 Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) { snowyPage(b); }});
 }
 
 }  // namespace gen
