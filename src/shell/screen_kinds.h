@@ -36,4 +36,8 @@ std::string_view introSymbol(ScreenKind kind);
 // The path the next button opens ("" where there is none).
 std::string_view nextPath(ScreenKind kind);
 
+// The instance on every lesson screen that tells a tester which lesson,
+// screen and game it is: placed hidden, shown by the --labels flag.
+inline constexpr std::string_view kCornerLabel = "corner_label";
+
 }  // namespace pelmora

@@ -36,22 +36,21 @@ Colour skyOf(ScreenKind k) {
 }
 
 void controls(ScreenBuilder& b, ScreenKind k) {
-  // Narration: a speaker, quiet on frame 1, sounding and lit on frame 2.
-  auto speaker = [](Colour disc) {
+  // Narration: a speaker, ready to press on frame 1, sounding and lit on frame 2.
+  auto speaker = [](Colour disc, Colour cone) {
     return std::vector<Picture>{gen::disc(0, 0, 62, 62, disc, palette::white, 6),
-                                polygon({{-30, -12}, {-14, -12}, {6, -30}, {6, 30}, {-14, 12}, {-30, 12}}, palette::ink)};
+                                polygon({{-30, -12}, {-14, -12}, {6, -30}, {6, 30}, {-14, 12}, {-30, 12}}, cone)};
   };
-  std::vector<Picture> off = speaker(palette::grey);
-  std::vector<Picture> on = speaker(palette::sun);
+  std::vector<Picture> off = speaker(palette::purple, palette::white);
+  off.push_back(line({{18, -14}, {25, 0}, {18, 14}}, palette::white, 6));
+  std::vector<Picture> on = speaker(palette::sun, palette::ink);
   on.push_back(line({{16, -16}, {24, 0}, {16, 16}}, palette::ink, 6));
   on.push_back(line({{26, -28}, {38, 0}, {26, 28}}, palette::ink, 6));
   b.symbol("btn_yindao", {frame(off, "", stop()), frame(on, "", stop())});
   b.put("yindao", "btn_yindao", at::yindao.x, at::yindao.y);
 
-  // Back to the lesson menu: a little house.
-  b.symbol("btn_back", {frame({disc(0, 0, 62, 62, palette::blue, palette::white, 6),
-                               polygon({{-34, -2}, {0, -34}, {34, -2}}, palette::white),
-                               rect(-24, -4, 48, 36, palette::white), rect(-8, 10, 16, 22, palette::blue)})});
+  // Back to the lesson menu, drawn as the lesson menu's own back button.
+  b.symbol("btn_back", {frame(backButton())});
   b.put("back", "btn_back", at::back.x, at::back.y);
 
   if (pelmora::hasPrevButton(k)) {

@@ -23,12 +23,13 @@ void lessonMenu(const std::filesystem::path& out, int lesson) {
   b.draw(text("lesson " + std::to_string(lesson), 460, 190, 1000, 150, 110, palette::ink, true));
   cornerLabel(b, "lesson " + std::to_string(lesson) + " menu");
 
-  b.symbol("btn_back", {frame({disc(0, 0, 62, 62, palette::blue, palette::white, 6),
-                               polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)})});
+  b.symbol("btn_back", {frame(backButton())});
   b.put("back", "btn_back", 100, 260);
-  // Goal: a target.
-  b.symbol("btn_mubiao", {frame({disc(0, 0, 80, 80, palette::red, palette::white, 6), ellipse(0, 0, 54, 54, palette::white),
-                                 ellipse(0, 0, 32, 32, palette::red), ellipse(0, 0, 12, 12, palette::white)})});
+  // Goal: a dart in a target on a gold badge, nothing like the red close button above it.
+  b.symbol("btn_mubiao", {frame({disc(0, 0, 80, 80, palette::sun, palette::white, 6), ellipse(0, 0, 54, 54, palette::white),
+                                 ellipse(0, 0, 38, 38, palette::blue), ellipse(0, 0, 22, 22, palette::white),
+                                 ellipse(0, 0, 9, 9, palette::blue), line({{0, 0}, {46, -46}}, palette::ink, 8),
+                                 polygon({{40, -52}, {62, -62}, {52, -40}}, palette::green)})});
   b.put("mubiao", "btn_mubiao", 1740, 270);
 
   activityButton(b, 1, "story", palette::blue,
