@@ -25,6 +25,7 @@ struct AppOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  bool labels = false;                           // show every screen's corner label, for testers
   bool help = false;
 };
 
@@ -33,10 +34,12 @@ std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& 
 std::string usage();
 
 // The folder that holds "pelmora.json", "main.json" and "Fenlo": the one
-// given, else beside the program, else the source tree's.
+// given, else assets/ beside the program or its parent, else share/pelmora
+// of an installed program's prefix, else, for a program of the build tree
+// (or none named), the source tree's.
 std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesystem::path>& given,
                                                 const std::filesystem::path& program);
 
-std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed);
+std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed, bool labels = false);
 
 }  // namespace pelmora

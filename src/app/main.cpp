@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
-  auto appDir = findAppDir(options.assets, argv[0]);
+  // Where the program lies, however it was started: a desktop menu starts it by a bare name.
+  auto appDir = findAppDir(options.assets, "/proc/self/exe");
   if (!appDir) {
     std::cerr << "pelmora: cannot find the application folder (pelmora.json); give it with --assets DIR\n";
     return 2;
@@ -36,6 +37,6 @@ int main(int argc, char** argv) {
 #endif
     if (!backend) return 1;
   }
-  auto rt = makeRuntime(*appDir, seed);
+  auto rt = makeRuntime(*appDir, seed, options.labels);
   return backend->run(*rt);
 }

@@ -52,6 +52,7 @@ Clip::Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol
 
 std::shared_ptr<Clip> Clip::create(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol) {
   std::shared_ptr<Clip> clip(new Clip(std::move(ctx), symbol));
+  if (symbol.clip) clip->setClipRect(Rect{symbol.clip->x, symbol.clip->y, symbol.clip->w, symbol.clip->h, false});
   clip->frame_ = 1;
   clip->syncPlacements();
   clip->runAction();
@@ -182,10 +183,7 @@ void Clip::runAction() {
 Rect Clip::ownBounds() const { return picturesBounds(frame().pictures); }
 void Clip::draw(Painter& painter) const { painter.pictures(frame().pictures, ctx_->assets.get()); }
 std::optional<Rect> Clip::opaqueArea() const { return picturesOpaqueArea(frame().pictures); }
-bool Clip::drawsText() const {
-  return std::any_of(frame().pictures.begin(), frame().pictures.end(),
-                     [](const package::Picture& p) { return p.kind == package::PictureKind::Text; });
-}
+
 bool Clip::ownHit(Point local) const { return picturesHit(frame().pictures, local); }
 
 }  // namespace pelmora

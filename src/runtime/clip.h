@@ -48,7 +48,6 @@ class Clip : public Container {
   // Every instance of a symbol on one screen draws a frame alike.
   RasterKey rasterKey() const override { return {drawn_, ctx_}; }
   std::optional<Rect> opaqueArea() const override;
-  bool drawsText() const override;
 
  private:
   Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol);

@@ -115,8 +115,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   }
   bool hasAny(PointerKind kind) const;
   size_t listenerCount() const;
+  // The listeners of every kind that a scope has here.
+  virtual size_t listenersOf(const ScopeToken* scope) const;
   // Drops every listener registered under a dying scope.
-  void dropListenersOf(const ScopeToken* scope);
+  virtual void dropListenersOf(const ScopeToken* scope);
 
   struct Listener {
     PointerKind kind;
@@ -158,9 +160,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Whether draw() only puts images down pixel for pixel, so that under a
   // whole-pixel shift it can be drawn straight onto any surface.
   virtual bool drawsWholePixels() const { return false; }
-  // Whether draw() sets text, whose glyphs are placed on whole pixels and
-  // so cannot be moved as an image by a fraction of one.
-  virtual bool drawsText() const { return false; }
+  // A rectangle of its own coordinates outside which neither it nor its
+  // descendants show, if it has one.
+  virtual std::optional<Rect> clipArea() const { return std::nullopt; }
 
  protected:
   friend class Container;
@@ -172,6 +174,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     ++contentVersion_;
     changed();
   }
+  // Tells the scope that it listens here, so that its unload finds this object.
+  void noteListenerOf(ScopeToken& scope);
   Container* parent_ = nullptr;
 
  private:

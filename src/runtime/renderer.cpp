@@ -36,6 +36,18 @@ void clipTo(cairo_t* cr, const PixelRect& r) {
   cairo_clip(cr);
 }
 
+// The pixels of the image a clipping rectangle lets through: those whose
+// centres lie inside it, under a turn the box around it. Whole pixels, so
+// that a clip applied twice cuts as once, whichever path draws.
+PixelRect pixelClip(const Rect& area, const Matrix& m) {
+  Rect r = m.apply(area);
+  if (r.empty) return {};
+  auto edge = [](double v) { return static_cast<int>(std::ceil(std::clamp(v, -1e7, 1e7) - 0.5)); };
+  const int x0 = edge(r.x), y0 = edge(r.y), x1 = edge(r.right()), y1 = edge(r.bottom());
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 struct GlowSize {
   double blurX, blurY;
   int passes, rx, ry;
@@ -93,20 +105,15 @@ void blurAlpha(std::vector<float>& a, int w, int h, int rx, int ry, int passes) 
   }
 }
 
-// The scale on each axis of a transform that turns after it scales, or
-// none where it shears.
-std::optional<std::pair<double, double>> scalesOf(const Matrix& m) {
-  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  if (sx == 0 || sy == 0 || std::abs(m.a * m.c + m.b * m.d) > 1e-9 * sx * sy) return std::nullopt;
-  return std::pair{sx, (m.a * m.d - m.b * m.c) < 0 ? -sy : sy};
-}
-
-// Rasters of moving pictures are made at scales a little above theirs, in
-// steps of a sixteenth of an octave, so that a picture that grows and
-// shrinks as it moves is only ever shrunk, by less than 5%, when turned.
-double scaleStep(double s) {
-  const double mag = std::exp2(std::ceil(std::log2(std::abs(s)) * 16) / 16);
-  return s < 0 ? -mag : mag;
+// Every object is drawn with its origin on a quarter of a pixel. A moving
+// picture then takes one of a few places within a pixel, each drawn once
+// and kept, and every path draws alike; an eighth of a pixel is not seen.
+Matrix placed(const Matrix& m) {
+  Matrix p = m;
+  auto snap = [](double v) { return std::abs(v) < 1e12 ? std::round(v * 4) / 4 : v; };
+  p.tx = snap(m.tx);
+  p.ty = snap(m.ty);
+  return p;
 }
 
 bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
@@ -145,7 +152,6 @@ struct Renderer::Item {
   bool glow = false;
   bool group = false;       // drawn with its descendants through a layer of its own
   bool steady = true;       // stands and shows as it did in the last drawing (or, for a raster, by whole pixels elsewhere), or is new
-  bool moved = false;       // stands otherwise than in the last drawing
   size_t end = 0;           // the index past its descendants
   PixelRect own;            // what its own drawing can touch, with the reach of glows around it
   PixelRect subtree;        // the same with every descendant's
@@ -153,6 +159,8 @@ struct Renderer::Item {
   PixelRect box;            // the layer its own drawing is made in: its pixels on the image
   bool whole = false;       // its own drawing lies wholly on the image
   cairo_surface_t* layer = nullptr;   // its own drawing, made for this drawing alone
+  PixelRect clip;           // where it and its descendants show, if `clipped`
+  bool clipped = false;
   uint64_t content = 0, order = 0;
 };
 
@@ -164,6 +172,8 @@ struct Renderer::Record {
   std::vector<Glow> filters;
   uint64_t content = 0, order = 0;
   PixelRect own, subtree;
+  PixelRect clip;
+  bool clipped = false;
   bool seen = false;
 };
 
@@ -176,7 +186,6 @@ struct Renderer::RasterKey {
   // only be used again just there.
   bool cut = false;
   double ix = 0, iy = 0;
-  bool moving = false;      // drawn unturned, to be moved, turned and scaled as an image
   friend bool operator==(const RasterKey&, const RasterKey&) = default;
 };
 
@@ -223,13 +232,26 @@ void Renderer::renderReference(const Stage& stage) {
 PixelRect Renderer::subtreeBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
   PixelRect box = ownBox(o, m, limits);
   for (const auto& c : o.drawnChildren())
-    if (c->visible() && c->alpha() > 0) box = box.unite(subtreeBox(*c, m * c->localMatrix(), limits));
+    if (c->visible() && c->alpha() > 0) box = box.unite(subtreeBox(*c, placed(m * c->localMatrix()), limits));
   return box;
 }
 
 void Renderer::drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& parent, const PixelRect& limits) {
   if (!o.visible() || o.alpha() <= 0) return;
-  Matrix m = parent * o.localMatrix();
+  const Matrix m = placed(parent * o.localMatrix());
+  if (auto area = o.clipArea()) {
+    const PixelRect clip = pixelClip(*area, m);
+    if (clip.empty()) return;
+    cairo_save(cr);
+    clipTo(cr, clip);
+    drawUnclipped(cr, o, m, limits);
+    cairo_restore(cr);
+    return;
+  }
+  drawUnclipped(cr, o, m, limits);
+}
+
+void Renderer::drawUnclipped(cairo_t* cr, const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
   if (!o.filters().empty()) {
     drawGlow(cr, o, m);
     return;
@@ -402,14 +424,20 @@ void Renderer::drawGlow(cairo_t* cr, const DisplayObject& o, const Matrix& m) {
 
 // ---- what changed ----
 
-void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread, bool inGroup) {
+void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread, bool inGroup, const PixelRect* clip) {
   if (!o.visible() || o.alpha() <= 0) return;
   const size_t index = items_.size();
   items_.emplace_back();
   {
     Item& it = items_.back();
     it.obj = &o;
-    it.m = parent * o.localMatrix();
+    it.m = placed(parent * o.localMatrix());
+    if (clip) it.clip = *clip, it.clipped = true;
+    if (auto area = o.clipArea()) {
+      const PixelRect own = pixelClip(*area, it.m);
+      it.clip = it.clipped ? it.clip.intersect(own) : own;
+      it.clipped = true;
+    }
     it.alpha = std::min(o.alpha(), 1.0);
     it.glow = !o.filters().empty();
     it.group = it.glow || it.alpha < 1;
@@ -418,6 +446,7 @@ void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread,
     if (it.glow) spread += glowSize(o.filters().front()).reach();
     const Rect ink = it.m.apply(localInk(o));
     it.own = PixelRect::around(ink, kEdgeMargin + spread);
+    if (it.clipped) it.own = it.own.intersect(it.clip);
     const PixelRect unclipped = PixelRect::around(ink, kEdgeMargin);
     it.box = unclipped.intersect(image());
     it.whole = it.box == unclipped;
@@ -428,12 +457,15 @@ void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread,
         int x0 = static_cast<int>(std::ceil(std::max(r.x, -1e7))), y0 = static_cast<int>(std::ceil(std::max(r.y, -1e7)));
         int x1 = static_cast<int>(std::floor(std::min(r.right(), 1e7))), y1 = static_cast<int>(std::floor(std::min(r.bottom(), 1e7)));
         if (x1 > x0 && y1 > y0) it.opaque = {x0, y0, x1 - x0, y1 - y0};
+        if (it.clipped) it.opaque = it.opaque.intersect(it.clip);
       }
     }
   }
   const Matrix m = items_[index].m;
   const bool group = items_[index].group;
-  for (const auto& c : o.drawnChildren()) collect(*c, m, spread, inGroup || group);
+  const bool clipped = items_[index].clipped;
+  const PixelRect inner = items_[index].clip;
+  for (const auto& c : o.drawnChildren()) collect(*c, m, spread, inGroup || group, clipped ? &inner : nullptr);
   Item& it = items_[index];
   it.end = items_.size();
   it.subtree = it.own;
@@ -459,8 +491,8 @@ void Renderer::damage(std::vector<PixelRect>& out) {
                          rec.m.tx - std::floor(rec.m.tx) == it.m.tx - std::floor(it.m.tx) &&
                          rec.m.ty - std::floor(rec.m.ty) == it.m.ty - std::floor(it.m.ty);
     it.steady = shifted && rec.content == it.content;
-    it.moved = moved;
-    if (rec.alpha != it.alpha || rec.filters != it.obj->filters() || rec.order != it.order) {
+    if (rec.alpha != it.alpha || rec.filters != it.obj->filters() || rec.order != it.order ||
+        rec.clipped != it.clipped || rec.clip != it.clip) {
       add(rec.subtree);
       add(it.subtree);
     } else if (moved || rec.own != it.own) {
@@ -510,19 +542,15 @@ void mergeRegions(std::vector<PixelRect>& rs, const PixelRect& image) {
 
 bool Renderer::render(const Stage& stage, bool force) {
   const bool known = stage_ == &stage;
-  if (!force && known && stage.version() == drawnAt_ && resampled_.empty()) {
+  if (!force && known && stage.version() == drawnAt_) {
     drawn_.clear();
     return false;
   }
   items_.clear();
-  for (const auto& child : stage.drawnChildren()) collect(*child, Matrix{}, 0, false);
+  for (const auto& child : stage.drawnChildren()) collect(*child, Matrix{}, 0, false, nullptr);
   const PixelRect whole = image();
   std::vector<PixelRect> regions;
-  if (known) {
-    damage(regions);
-    // Moving pictures drawn as images last time are drawn exactly once they stop.
-    regions.insert(regions.end(), resampled_.begin(), resampled_.end());
-  }
+  if (known) damage(regions);
   if (!known || force) {
     regions = {whole};
   } else {
@@ -532,7 +560,6 @@ bool Renderer::render(const Stage& stage, bool force) {
     if (double(area) > kFullRedrawShare * double(whole.area())) regions = {whole};
   }
   ++frame_;
-  resampled_.clear();
   cairo_t* cr = cairo_create(surface_);
   drawRegions(cr, regions);
   cairo_destroy(cr);
@@ -556,6 +583,8 @@ bool Renderer::render(const Stage& stage, bool force) {
     rec.order = it.order;
     rec.own = it.own;
     rec.subtree = it.subtree;
+    rec.clip = it.clip;
+    rec.clipped = it.clipped;
     recordOf_[rec.serial] = i;
   }
   items_.clear();
@@ -606,9 +635,14 @@ bool Renderer::Region::meets(const PixelRect& r) const {
 void Renderer::drawItems(cairo_t* cr, size_t from, size_t to) {
   for (size_t i = from; i < to;) {
     Item& it = items_[i];
+    const size_t index = i;
     if (!region_.meets(it.subtree)) {
       i = it.end;
       continue;
+    }
+    if (it.clipped) {
+      cairo_save(cr);
+      clipTo(cr, it.clip);
     }
     if (it.glow) {
       drawGlow(cr, *it.obj, it.m);
@@ -627,6 +661,7 @@ void Renderer::drawItems(cairo_t* cr, size_t from, size_t to) {
       if (region_.meets(it.own)) drawOwn(cr, it, it.alpha);
       ++i;
     }
+    if (items_[index].clipped) cairo_restore(cr);
   }
 }
 
@@ -638,20 +673,6 @@ void Renderer::drawOwn(cairo_t* cr, Item& item, double alpha) {
               alpha);
     if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     return;
-  }
-  if (item.moved) {
-    if (Raster* r = movingRasterFor(item)) {
-      // Drawn once, then moved, turned and scaled as an image while it moves.
-      const double sx = r->key.a, sy = r->key.d;
-      cairo_save(cr);
-      setMatrix(cr, item.m * Matrix{1 / sx, 0, 0, 1 / sy, 0, 0});
-      cairo_set_source_surface(cr, r->surface, r->dx, r->dy);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-      if (alpha < 1) cairo_paint_with_alpha(cr, alpha); else cairo_paint(cr);
-      cairo_restore(cr);
-      resampled_.push_back(item.own);
-      return;
-    }
   }
   if (item.box.empty() || drawnStraight(*item.obj, item.m)) {
     drawOwnPlain(cr, *item.obj, item.m, alpha, item.box);
@@ -689,22 +710,6 @@ Renderer::Raster* Renderer::keepRaster(const RasterKey& key, const std::weak_ptr
   rasterIndex_[key] = rasters_.begin();
   rasterBytes_ += bytes;
   return &rasters_.front();
-}
-
-Renderer::Raster* Renderer::movingRasterFor(const Item& item) {
-  DisplayObject::RasterKey what = item.obj->rasterKey();
-  // A turned image is resampled by cairo's general path, which costs more
-  // than drawing the vectors again; text keeps its glyphs on whole pixels.
-  if (!what.key || item.obj->drawsText() || item.m.b != 0 || item.m.c != 0) return nullptr;
-  const auto scales = scalesOf(item.m);
-  if (!scales) return nullptr;
-  const double sx = scaleStep(scales->first), sy = scaleStep(scales->second);
-  RasterKey key{what.key, sx, 0, 0, sy, 0, 0, false, 0, 0, true};
-  if (Raster* r = findRaster(key, what.owner)) return r;
-  const Matrix m{sx, 0, 0, sy, 0, 0};
-  const PixelRect box = PixelRect::around(m.apply(localInk(*item.obj)), kEdgeMargin);
-  if (box.empty() || box.w > width_ || box.h > height_) return nullptr;
-  return keepRaster(key, what.owner, *item.obj, m, box, box.x, box.y);
 }
 
 Rect Renderer::localInk(const DisplayObject& o) {

@@ -82,11 +82,7 @@ class Renderer {
     size_t bytes = 0;
   };
   RasterStats rasterStats() const { return {rasters_.size(), rasterBytes_}; }
-  // Where the last render() drew moving pictures from rasters made at
-  // another place, turn or scale: there, and only there, its image may
-  // differ from the plain redraw by the resampling. The next render() draws
-  // them again exactly once they stand still, even if nothing else changed.
-  const std::vector<PixelRect>& resampled() const { return resampled_; }
+
 
  private:
   struct Item;
@@ -98,13 +94,12 @@ class Renderer {
   };
 
   // The tree as it will be drawn: one item per shown object, in drawing order.
-  void collect(const DisplayObject& o, const Matrix& parent, int spread, bool inGroup);
+  void collect(const DisplayObject& o, const Matrix& parent, int spread, bool inGroup, const PixelRect* clip);
   void damage(std::vector<PixelRect>& out);
   void drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions);
   void drawItems(cairo_t* cr, size_t from, size_t to);
   void drawOwn(cairo_t* cr, Item& item, double alpha);
   Raster* rasterFor(const Item& item);
-  Raster* movingRasterFor(const Item& item);
   Raster* findRaster(const RasterKey& key, const std::weak_ptr<const void>& owner);
   Raster* keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o, const Matrix& m,
                      const PixelRect& box, int dx, int dy);
@@ -115,6 +110,7 @@ class Renderer {
 
   // The reference path: the tree, recursively, from its vectors.
   void drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& parent, const PixelRect& limits);
+  void drawUnclipped(cairo_t* cr, const DisplayObject& o, const Matrix& m, const PixelRect& limits);
   void drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, const PixelRect& box);
   void drawGlow(cairo_t* cr, const DisplayObject& o, const Matrix& m);
   PixelRect ownBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits);
@@ -144,7 +140,6 @@ class Renderer {
     bool meets(const PixelRect& r) const;
   } region_;
   size_t cover_ = SIZE_MAX;        // the item whose opaque picture covers it all
-  std::vector<PixelRect> resampled_;
 
   size_t rasterLimit_;
   size_t rasterBytes_ = 0;

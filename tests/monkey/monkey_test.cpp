@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/screens.h"
 #include "monkey.h"
 #include "scenes/scene_screens.h"
 #include "shell/activity_frame.h"
 #include "shell/lesson_runs.h"
-#include "shell/registry.h"
 #include "support/temp_app.h"
 
 namespace pelmora::test {
@@ -99,13 +99,12 @@ TEST_F(CheckerTest, AChildThatCleansUpGivesNoFault) {
   EXPECT_EQ(checker->report().scopesChecked, 1u);
 }
 
-TEST_F(CheckerTest, AListenerLeftOnTheOpenersPictureKeepsTheChildHeld) {
-  boot([](Child& c) {
-    c.screen().opener()->root().find("pic")->on(PointerKind::Click, lambda<const PointerEvent&>(c.scope(), [](const PointerEvent&) {}));
-  });
+TEST_F(CheckerTest, AHandlerOfAnotherScopeThatKeepsTheChildsScopeKeepsTheChildHeld) {
+  boot([](Child& c) { c.rt().setTimeout(c.rt().systemScope(), 100000, [held = c.scope()] {}); });
   openChild();
   closeChild();
-  EXPECT_TRUE(has(checker->faults(), FaultKind::LeftRunning, "child is closed but still held: a listener on 'pic'"));
+  EXPECT_TRUE(has(checker->faults(), FaultKind::LeftRunning,
+                  "child is closed but still held: a timer, frame handler, stage event, slot or another screen refers to it"));
 }
 
 TEST_F(CheckerTest, ATimerStartedForTheChildUnderAnotherScopeBreaksTheTotals) {
@@ -113,6 +112,25 @@ TEST_F(CheckerTest, ATimerStartedForTheChildUnderAnotherScopeBreaksTheTotals) {
   openChild();
   closeChildAndWait();
   EXPECT_TRUE(has(checker->faults(), FaultKind::Counters, "after child closed: screens 1, timers 1"));
+}
+
+TEST_F(CheckerTest, WhatTheStepThatOpensTheChildEndsBeneathItStaysEnded) {
+  // As `_next` on run 9, game1 puts a held pen down as it opens the next game:
+  // the pen's follow ends in the step that asks for the child.
+  boot([](Child&) {});
+  TickHandler follow = lambda<>(opener->scope(), [] {});
+  const HandlerKey key = follow.key;
+  rt->ticker().add(opener->root(), std::move(follow));
+  checker->onQuiet(++line);
+  rt->ticker().remove(opener->root(), key);
+  opener->ld->load("child");
+  step(true);
+  rt->advance(0);
+  step(false);
+  ASSERT_NE(opener->ld->shown(), nullptr);
+  closeChildAndWait();
+  EXPECT_EQ(checker->report().totalsChecked, 1u);
+  for (const auto& f : checker->faults()) ADD_FAILURE() << monkey::nameOf(f.kind) << ": " << f.message;
 }
 
 TEST_F(CheckerTest, TotalsAreNotComparedOnceThePointerMovedOn) {
@@ -157,14 +175,11 @@ TEST_F(CheckerTest, ADragThatOutlivesTheReleaseIsStuck) {
   EXPECT_TRUE(has(checker->faults(), FaultKind::StuckDrag, "'piece' is still dragged"));
 }
 
-// The real application, with one screen that leaves a listener on its lesson menu.
+// The real application, with one screen that leaves a timer of the runtime's holding on to it.
 class LeakyFirstPage : public ActivityFrame {
  public:
   using ActivityFrame::ActivityFrame;
-  void startBoard() override {
-    screen().opener()->root().find("mubiao")->on(PointerKind::Click, bind(this, &LeakyFirstPage::nothing));
-  }
-  void nothing(const PointerEvent&) {}
+  void startBoard() override { rt().setTimeout(rt().systemScope(), 1 << 30, [held = scope()] {}); }
 };
 
 const std::string kLeaky = "Fenlo/lession1/renzhi1";

@@ -1,6 +1,29 @@
 #include "art.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "shell/screen_kinds.h"
+
 namespace gen {
+
+namespace {
+uint32_t mix(uint32_t rgb, double keep, double towards) {
+  auto ch = [&](int shift) {
+    const double v = ((rgb >> shift) & 0xff) * keep + towards * (1 - keep);
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 255.0))) << shift;
+  };
+  return ch(16) | ch(8) | ch(0);
+}
+}  // namespace
+
+Colour tint(Colour c) { return rgb(mix(c.rgb, 0.25, 255)); }
+Colour shade(Colour c) { return rgb(mix(c.rgb, 0.62, 0)); }
+
+bool pale(Colour c) {
+  const double r = (c.rgb >> 16) & 0xff, g = (c.rgb >> 8) & 0xff, b = c.rgb & 0xff;
+  return 0.299 * r + 0.587 * g + 0.114 * b > 205;
+}
 
 SoundDef clickTone(const std::string& name) { return tone(name, {{1200, 40}, {900, 50}}, 0.4); }
 
@@ -24,14 +47,21 @@ SoundDef voice(const std::string& name, int seed, int ms) {
   return s;
 }
 
+std::vector<Picture> backButton() {
+  return {disc(0, 0, 62, 62, palette::blue, palette::white, 6),
+          polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)};
+}
+
 void background(ScreenBuilder& b, Colour top, Colour bottom) {
   b.draw(rect(0, 0, kStageW, kStageH, top));
   b.draw(rect(0, kStageH * 0.72, kStageW, kStageH * 0.28, bottom));
 }
 
 void cornerLabel(ScreenBuilder& b, const std::string& label) {
-  b.draw(rect(8, kStageH - 40, 12 + 13.0 * label.size(), 32, rgb(0xFFFFFF, 0.7), 6));
-  b.draw(text(label, 14, kStageH - 40, 13.0 * label.size(), 32, 20, palette::ink));
+  const std::string name(pelmora::kCornerLabel);
+  b.symbol(name, {frame({rect(8, kStageH - 40, 12 + 13.0 * label.size(), 32, rgb(0xFFFFFF, 0.7), 6),
+                                 text(label, 14, kStageH - 40, 13.0 * label.size(), 32, 20, palette::ink)})});
+  b.put(name, name, 0, 0).visible = false;
 }
 
 }  // namespace gen

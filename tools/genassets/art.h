@@ -2,6 +2,8 @@
 // many screens share, each drawn so that what it does can be seen.
 #pragma once
 
+#include <vector>
+
 #include "builder.h"
 
 namespace gen {
@@ -22,14 +24,25 @@ inline const Colour grey = rgb(0x90A4AE);
 inline const Colour shadow = rgb(0x000000, 0.2);
 }  // namespace palette
 
+// A light tint and a darker shade of a colour, opaque.
+Colour tint(Colour c);
+Colour shade(Colour c);
+// Whether a colour is too pale to show as a line on white.
+bool pale(Colour c);
+
 // Sounds in the house style: a click, a spoken phrase as a run of tones.
 SoundDef clickTone(const std::string& name);
 // A "voice": syllables on a melody that depends on the seed, `ms` long in all.
 SoundDef voice(const std::string& name, int seed, int ms);
 
+// Back to where the child came from: a white arrow pointing left on a blue
+// disc, the same on the lesson menu and on every activity.
+std::vector<Picture> backButton();
+
 // Full-stage background with a title strip, below everything else.
 void background(ScreenBuilder& b, Colour top, Colour bottom);
-// A small grey label in the bottom-left corner that tells a tester where they are.
+// A small label in the bottom-left corner that tells a tester where they
+// are, placed hidden as the instance and symbol pelmora::kCornerLabel.
 void cornerLabel(ScreenBuilder& b, const std::string& label);
 
 }  // namespace gen

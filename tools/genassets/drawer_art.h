@@ -2,9 +2,8 @@
 // right of the screen (`chouti`, whose left edge is its registration
 // point), a window in it that shows the panel of aids (`jiaoju`, holding
 // the aids a1..aN and the scroll track `tuodong`), and a pull tab on the
-// screen's edge (`bashou`). The cabinet's front above and below the window
-// belongs to the panel and lies over the aids, so aids scrolled out of the
-// window go out of sight behind it.
+// screen's edge (`bashou`). The panel clips its aids to the window's height,
+// so aids scrolled out of the window go out of sight.
 #pragma once
 
 #include <string>
@@ -20,7 +19,7 @@ inline constexpr double kWindowX = 1420, kWindowY = 190, kWindowW = 370, kWindow
 
 // Counting aids: "counter_red", "counter_blue", "counter_yellow",
 // "counter_green", "stick", "shape_circle", "shape_square",
-// "shape_triangle", "shape_rect", "card1".."card10", and the kind symbols
+// "shape_triangle", "shape_rect", "card1".."card10", "apple", and the kind symbols
 // "mc1".."mc25". Each is about 120 px across at its natural size.
 void aidSymbol(ScreenBuilder& b, const std::string& name);
 
@@ -29,7 +28,12 @@ struct PanelLayout {
   int columns = 3;
 };
 
-// Places the drawer with aids a1.. of the given symbols, row by row.
-void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout);
+// Where aid i (from 0) of n stands on the stage, at the start.
+Vec2 aidCentre(size_t i, size_t n, PanelLayout layout);
+// Places the drawer with aids a1.. of the given symbols, row by row; a few
+// aids stand in the middle of the window's height.
+// `pictures` are drawn in the panel the same way, as plain pictures, where the drawer does nothing.
+void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout,
+                 const std::vector<std::string>& pictures = {});
 
 }  // namespace gen::drawer

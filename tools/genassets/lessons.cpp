@@ -1,5 +1,6 @@
 // The 24 lesson folders: each lesson's menu and its eight activity screens.
 #include "frame.h"
+#include "kind_art.h"
 #include "screens.h"
 
 namespace gen {
@@ -23,12 +24,13 @@ void lessonMenu(const std::filesystem::path& out, int lesson) {
   b.draw(text("lesson " + std::to_string(lesson), 460, 190, 1000, 150, 110, palette::ink, true));
   cornerLabel(b, "lesson " + std::to_string(lesson) + " menu");
 
-  b.symbol("btn_back", {frame({disc(0, 0, 62, 62, palette::blue, palette::white, 6),
-                               polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)})});
+  b.symbol("btn_back", {frame(backButton())});
   b.put("back", "btn_back", 100, 260);
-  // Goal: a target.
-  b.symbol("btn_mubiao", {frame({disc(0, 0, 80, 80, palette::red, palette::white, 6), ellipse(0, 0, 54, 54, palette::white),
-                                 ellipse(0, 0, 32, 32, palette::red), ellipse(0, 0, 12, 12, palette::white)})});
+  // Goal: a dart in a target on a gold badge, nothing like the red close button above it.
+  b.symbol("btn_mubiao", {frame({disc(0, 0, 80, 80, palette::sun, palette::white, 6), ellipse(0, 0, 54, 54, palette::white),
+                                 ellipse(0, 0, 38, 38, palette::blue), ellipse(0, 0, 22, 22, palette::white),
+                                 ellipse(0, 0, 9, 9, palette::blue), line({{0, 0}, {46, -46}}, palette::ink, 8),
+                                 polygon({{40, -52}, {62, -62}, {52, -40}}, palette::green)})});
   b.put("mubiao", "btn_mubiao", 1740, 270);
 
   activityButton(b, 1, "story", palette::blue,
@@ -46,10 +48,32 @@ void lessonMenu(const std::filesystem::path& out, int lesson) {
   b.write(out, "Fenlo/lession" + std::to_string(lesson) + "/caidan");
 }
 
+// Run 21's page has no instances of its own; its pictures teach what the
+// lesson's colouring games ask: a white shape with a dot of a colour becomes
+// that shape in that colour.
+void colourByTheDot(ScreenBuilder& b) {
+  const struct {
+    int kind;
+    Colour colour;
+  } rows[] = {{1, palette::red}, {2, rgb(0xFDD835)}, {3, palette::blue}};
+  for (int r = 0; r < 3; ++r) {
+    const double y = 300 + r * 205;
+    const Colour c = rows[r].colour;
+    b.draw(kindShape(rows[r].kind, 620, y, 165, palette::white, palette::ink, 6));
+    b.draw(disc(620, y, 22, 22, c, palette::white, 3));
+    b.draw(polygon({{790, y - 14}, {1040, y - 14}, {1040, y - 42}, {1115, y}, {1040, y + 42}, {1040, y + 14}, {790, y + 14}},
+                   palette::grey));
+    // A crayon of the dot's colour on its way along the arrow.
+    b.draw(box(850, y - 82, 120, 36, c, shade(c), 4, 8));
+    b.draw(outline({{970, y - 82}, {1010, y - 64}, {970, y - 46}}, c, shade(c), 4));
+    b.draw(kindShape(rows[r].kind, 1300, y, 165, c, palette::ink, 6));
+  }
+}
+
 // The two first teaching pages that are their frame and nothing else; run 14's
 // also shows seven pictures that react to nothing.
 void registerFramePages() {
-  boards()[screenPath(14, "renzhi1")] = {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
+  boards().claim(screenPath(14, "renzhi1"), {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
     const Colour colours[] = {palette::red, palette::orange, palette::sun, palette::green, palette::blue, palette::purple,
                               rgb(0x00897B)};
     for (int k = 1; k <= 7; ++k) {
@@ -59,8 +83,8 @@ void registerFramePages() {
       b.symbol(sym, {frame(pics)});
       b.put("a" + std::to_string(k), sym, 240 + (k - 1) * 240, 500);
     }
-  }};
-  boards()[screenPath(21, "renzhi1")] = {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+  }});
+  boards().claim(screenPath(21, "renzhi1"), {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) { colourByTheDot(b); }});
 }
 
 }  // namespace

@@ -84,7 +84,6 @@ Pictures meadow(bool snowy, Colour flowers, bool house) {
 
 void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
   const bool snowy = look.extra == Extra::Snow;
-  const std::string label = labelOf(info, look.mechanic);
   // The frame's own pictures so far; every frame of the loop shows them.
   Pictures framePictures = b.root().frames.front().pictures;
   if (snowy) {
@@ -135,7 +134,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
       Pictures full = halo(tree(true), 150);
       b.symbol("qj_tree", {frame(bare, "", stop()), frame(full, "", stop())});
       b.put("mc", "qj_tree", 1260, 540, 1.2);
-      still(b, "qj_button", card(apple(), palette::green));
+      still(b, "qj_button", card(apple()));
       b.put("a1", "qj_button", 600, 560);
       break;
     }
@@ -176,10 +175,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
     }
   }
 
-  // The loop: every frame shows what the frame has drawn, the label included.
-  ScreenBuilder scratch;
-  cornerLabel(scratch, label);
-  append(framePictures, scratch.root().frames.front().pictures);
+  // The loop: every frame shows what the frame has drawn.
   for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
 
   switch (look.extra) {
@@ -193,14 +189,10 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
 
 }  // namespace
 
-std::string labelOf(const LessonScreenInfo& info, const std::string& mechanic) {
-  return "lesson " + std::to_string(info.lesson) + " " + info.screen + " (run " + std::to_string(info.run) + ") " + mechanic;
-}
-
 void registerSceneBoards() {
   for (const auto& [run, look] : looks()) {
     const SceneLook* l = &look;
-    boards()[screenPath(run, "qingjing")] = Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }};
+    boards().claim(screenPath(run, "qingjing"), Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }});
   }
   registerTeachingBoards();
 }

@@ -38,12 +38,11 @@ namespace {
 constexpr PointerKind kPointerKinds[] = {PointerKind::Press, PointerKind::Release, PointerKind::Move,
                                          PointerKind::Click, PointerKind::DoubleClick};
 
-// Log lines that say a handler failed or a screen file lacks something its logic needs.
-bool isFaultLine(const std::string& line) {
-  for (const char* mark : {"fault in ", ": missing ", "no frame step", "cannot read ", " is malformed", " is too large", "load refused",
-                           " is unreadable"})
-    if (line.find(mark) != std::string::npos) return true;
-  return false;
+// Each total at the lower of the two.
+Counters lowerOf(const Counters& a, const Counters& b) {
+  return {std::min(a.screens, b.screens),   std::min(a.timers, b.timers),
+          std::min(a.ticks, b.ticks),       std::min(a.stageListeners, b.stageListeners),
+          std::min(a.otherListeners, b.otherListeners), std::min(a.channels, b.channels)};
 }
 
 int depthOf(const Screen* s) {
@@ -176,6 +175,10 @@ void Checker::afterStep(size_t line, bool pointerStep, bool released) {
   if (pointerStep) {
     pendingTotals_.clear();
     if (quiet_ && ++stepsSinceQuiet_ > 1) quiet_.reset();
+    // The step that asks for a screen may end something of the screens
+    // beneath (a held pen's follow, put down by `_next`): that stays ended.
+    // What it starts (a click sound) is over again by the next quiet moment.
+    if (quiet_) quiet_->counters = lowerOf(quiet_->counters, rt_.counters());
   }
 
   std::map<const ScopeToken*, Live> now;
@@ -221,11 +224,10 @@ void Checker::afterStep(size_t line, bool pointerStep, bool released) {
               "a stage listener of closed " + (l->handler.scope ? l->handler.scope->name : std::string("?")) + " stays",
               line);
 
-  const auto& lines = rt_.log().lines();
-  if (lines.size() < logSeen_) logSeen_ = 0;
-  for (; logSeen_ < lines.size(); ++logSeen_)
-    if (isFaultLine(lines[logSeen_])) fault(FaultKind::Log, lines[logSeen_], line);
-  if (lines.size() > 20000) {
+  const auto& faults = rt_.log().faults();
+  if (faults.size() < logSeen_) logSeen_ = 0;
+  for (; logSeen_ < faults.size(); ++logSeen_) fault(FaultKind::Log, faults[logSeen_], line);
+  if (rt_.log().lines().size() > 20000) {
     rt_.log().clear();
     logSeen_ = 0;
   }
