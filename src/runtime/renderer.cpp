@@ -222,8 +222,7 @@ void Renderer::renderReference(const Stage& stage) {
   records_.clear();
   recordOf_.clear();
   cairo_t* cr = cairo_create(surface_);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  paintGround(cr);
   for (const auto& child : stage.drawnChildren()) drawTree(cr, *child, Matrix{}, image());
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
@@ -596,6 +595,17 @@ bool Renderer::render(const Stage& stage, bool force) {
 
 // ---- drawing ----
 
+void Renderer::paintGround(cairo_t* cr) const {
+  cairo_save(cr);
+  if (transparent_) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  } else {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+  }
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 void Renderer::drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions) {
   region_.rects = regions;
   region_.box = {};
@@ -614,8 +624,7 @@ void Renderer::drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions) {
     }
   if (from == items_.size()) {
     from = 0;
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    paintGround(cr);
   } else {
     // Opaque wherever it is drawn here: copied rather than blended.
     cover_ = from;

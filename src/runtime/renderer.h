@@ -68,6 +68,10 @@ class Renderer {
   // The regions of the image that the last render() drew.
   const std::vector<PixelRect>& drawnRegions() const { return drawn_; }
 
+  // The stage's ground is white; a picture meant to go on anything (an
+  // icon) is drawn on a transparent one instead.
+  void setTransparentGround(bool on) { transparent_ = on; stage_ = nullptr; }
+
   bool writePng(const std::string& file) const;
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
@@ -97,6 +101,7 @@ class Renderer {
   void collect(const DisplayObject& o, const Matrix& parent, int spread, bool inGroup, const PixelRect* clip);
   void damage(std::vector<PixelRect>& out);
   void drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions);
+  void paintGround(cairo_t* cr) const;
   void drawItems(cairo_t* cr, size_t from, size_t to);
   void drawOwn(cairo_t* cr, Item& item, double alpha);
   Raster* rasterFor(const Item& item);
@@ -126,6 +131,7 @@ class Renderer {
   cairo_surface_t* surface_;
   ImageFiles images_;
 
+  bool transparent_ = false;
   const Stage* stage_ = nullptr;   // the stage last drawn by render()
   uint64_t drawnAt_ = 0;
   uint64_t frame_ = 0;             // renders so far, to tell rasters' ages
