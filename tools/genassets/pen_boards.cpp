@@ -41,6 +41,9 @@ void putPens(ScreenBuilder& b, const PenRow& pens, bool eraser, const std::funct
 
 // --- colouring -----------------------------------------------------------------
 
+// How the cells stand: in rows, round a ring, or in rows whose every other column stands lower.
+enum class Arrange { Grid, Ring, Zigzag };
+
 struct ColourBoard {
   int run;
   const char* screen;
@@ -51,22 +54,25 @@ struct ColourBoard {
   int cells;
   int columns;
   const char* playsAs;
+  // Boards of the same pens and cells differ in their cells' shapes and places.
+  int firstShape = 0;    // cell i takes the shape of kind 1 + (i + firstShape) % 6
+  Arrange arrange = Arrange::Grid;
 };
 
 const ColourBoard kColourBoards[] = {
     {1, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, nullptr},
     {3, "baobao", {"pen1"}, false, 3, "b", 49, 7, nullptr},
-    {6, "game1", {"a", 1, 4}, false, 0, "b", 3, 3, nullptr},
+    {6, "game1", {"a", 1, 4}, false, 0, "b", 3, 3, nullptr, 0, Arrange::Ring},
     {10, "game3", {"a", 1, 9}, false, 0, "b", 16, 8, nullptr},
     {12, "game1", {"a", 0, 3}, true, 0, "b", 6, 6, nullptr},
     {13, "game4", {"a", 1, 8}, false, 0, "b", 7, 7, nullptr},
-    {14, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr},
+    {14, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr, 3, Arrange::Zigzag},
     {15, "game1", {"a", 1, 2}, true, 0, "b", 5, 5, nullptr},
-    {16, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr},
-    {21, "game1", {"pen", 1, 2}, true, 0, "a", 8, 4, nullptr},
-    {21, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, "run 1 game3"},
-    {21, "game4", {"a", 1, 5}, true, 0, "b", 5, 5, nullptr},
-    {21, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, "run 16 baobao"},
+    {16, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr, 1},
+    {21, "game1", {"pen", 1, 2}, true, 0, "a", 8, 4, nullptr, 2, Arrange::Ring},
+    {21, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, "run 1 game3", 4, Arrange::Zigzag},
+    {21, "game4", {"a", 1, 5}, true, 0, "b", 5, 5, nullptr, 1, Arrange::Ring},
+    {21, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, "run 16 baobao", 4, Arrange::Zigzag},
     {22, "game1", {"a", 1, 3}, true, 0, "b", 25, 9, nullptr},
     {22, "game2", {"a", 1, 5}, true, 0, "b", 18, 6, nullptr},
 };
@@ -94,9 +100,18 @@ void colourBoard(ScreenBuilder& b, const ColourBoard& c) {
   double size = std::round(pitch * (c.swatches ? 0.9 : 0.78));
   std::vector<Vec2> at = grid(c.cells, c.columns, kLeft + (width - pitch * c.columns) / 2, kTop + (kHeight - pitch * rows) / 2,
                               pitch * c.columns, pitch * rows);
+  if (c.arrange == Arrange::Ring) {
+    for (int i = 0; i < c.cells; ++i) {
+      const double a = -M_PI / 2 + 2 * M_PI * i / c.cells;
+      at[static_cast<size_t>(i)] = {std::round(960 + 540 * std::cos(a)), std::round(520 + 230 * std::sin(a))};
+    }
+  } else if (c.arrange == Arrange::Zigzag) {
+    for (int i = 0; i < c.cells; ++i)
+      if ((i % c.columns) % 2) at[static_cast<size_t>(i)].y += std::round(pitch * 0.4);
+  }
   for (int i = 0; i < c.cells; ++i) {
     std::string sym = "cell" + std::to_string(i + 1);
-    cellSymbol(b, sym, c.swatches ? 2 : 1 + i % 6, rightFrame(c, i), highestFrame(c), size);
+    cellSymbol(b, sym, c.swatches ? 2 : 1 + (i + c.firstShape) % 6, rightFrame(c, i), highestFrame(c), size);
     b.put(c.cellPrefix + std::to_string(i + 1), sym, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
   }
   if (c.swatches) {
