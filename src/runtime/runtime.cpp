@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "runtime/errors.h"
-#include "runtime/wav.h"
 
 namespace pelmora {
 
@@ -84,6 +83,12 @@ void Runtime::endTurn() {
   for (int round = 0; round < kMaxLoadRoundsPerTurn && deliverLoads(); ++round) {
   }
   graveyard_.clear();
+  logSoundFaults();
+}
+
+// Made at a load, or later on the bank's worker: logged on this thread, in order.
+void Runtime::logSoundFaults() {
+  for (auto& line : sounds_.takeFaults()) log_.write(std::move(line));
 }
 
 TimerId Runtime::setTimeout(const Scope& scope, int64_t ms, std::function<void()> fn) {
@@ -340,15 +345,6 @@ std::shared_ptr<const Assets> Runtime::read(const std::string& path, std::string
   auto slash = path.rfind('/');
   assets->folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
   assets->dir = options_.appDir / assets->folder;
-  for (auto& [name, snd] : assets->file.sounds) {
-    if (snd.file.empty()) continue;
-    if (auto len = wavLengthMs(assets->dir / snd.file)) {
-      snd.lengthMs = *len;
-    } else {
-      log_.write("sound file " + (assets->dir / snd.file).string() + " of " + path + " is unreadable; it stays silent");
-      if (snd.lengthMs <= 0) snd.lengthMs = 1;
-    }
-  }
   cache_[path] = assets;
   return assets;
 }
@@ -362,6 +358,7 @@ void Runtime::complete(LoaderSlot& slot, const std::string& path) {
     return;
   }
   auto screen = std::make_unique<Screen>(*this, assets, slot);
+  logSoundFaults();
   Screen& s = *screen;
   slot.screen_ = std::move(screen);
   slot.state_ = LoaderSlot::State::Showing;
@@ -402,6 +399,7 @@ void Runtime::kill(Screen& screen) {
   ticker_.dropScope(token);
   bus_.dropScope(token);
   mixer_.dropScope(token);
+  screen.sounds_.clear();
   stage_->dropListenersOf(token);
   if (ObjectRef d = drag_.lock(); d && screen.root().isAncestorOf(*d)) drag_.reset();
   std::erase(live_, &screen);

@@ -93,7 +93,12 @@ class Runtime {
 
   // --- sound, events, log, randomness ---
   Mixer& mixer() { return mixer_; }
-  void setAudioSink(AudioSink* sink) { mixer_.setSink(sink); }
+  SoundBank& sounds() { return sounds_; }
+  // Set before the first screen loads: the sounds made before keep no samples for it.
+  void setAudioSink(AudioSink* sink) {
+    sounds_.setSink(sink);
+    mixer_.setSink(sink);
+  }
   EventBus& bus() { return bus_; }
   void send(const std::string& event);
   DebugLog& log() { return log_; }
@@ -136,6 +141,7 @@ class Runtime {
     std::string path;
   };
   void endTurn();
+  void logSoundFaults();
   bool deliverLoads();
   void complete(LoaderSlot& slot, const std::string& path);
   std::shared_ptr<const Assets> read(const std::string& path, std::string* error);
@@ -154,6 +160,7 @@ class Runtime {
   SlotRef rootSlot_;
   Timers timers_;
   Ticker ticker_;
+  SoundBank sounds_;
   Mixer mixer_;
   EventBus bus_;
   DebugLog log_;
