@@ -1,6 +1,7 @@
 #include "runtime/sound_bank.h"
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "runtime/channel.h"
@@ -68,6 +69,31 @@ std::string keyOf(const package::SoundDef& def, const std::filesystem::path& fil
   return k.str();
 }
 
+// The lengths of the sounds that depend on nothing but their definition
+// (notes, words), kept for the whole process after their samples went:
+// without a sink that wants samples, making them again would tell nothing new.
+class Lengths {
+ public:
+  std::optional<int> find(const std::string& key) {
+    std::lock_guard<std::mutex> hold(lock_);
+    auto it = known_.find(key);
+    return it == known_.end() ? std::nullopt : std::optional<int>(it->second);
+  }
+  void keep(const std::string& key, int ms) {
+    std::lock_guard<std::mutex> hold(lock_);
+    known_[key] = ms;
+  }
+
+ private:
+  std::mutex lock_;
+  std::map<std::string, int> known_;
+};
+
+Lengths& lengths() {
+  static Lengths all;
+  return all;
+}
+
 }  // namespace
 
 SoundBank::~SoundBank() {
@@ -104,6 +130,10 @@ PreparedRef SoundBank::prepare(const Assets& assets, const package::SoundDef& de
   return sound;
 }
 
+std::string SoundBank::speechFault(const Job& job) {
+  return "sound '" + job.def.name + "' of " + job.owner + " gives no speech; it stays silent";
+}
+
 void SoundBank::make(const Job& job) {
   std::shared_ptr<PreparedSound> sound = job.sound.lock();
   if (!sound) return;   // its screens went before it was made
@@ -114,9 +144,12 @@ void SoundBank::make(const Job& job) {
   }
   const bool pure = job.def.file.empty();
   if (!samples && pure) {
-    std::lock_guard<std::mutex> hold(lock_);
-    if (auto it = lengths_.find(job.key); it != lengths_.end()) {
-      sound->finish(it->second, {});
+    if (auto ms = lengths().find(job.key)) {
+      if (*ms == 0 && !job.def.say.empty()) {
+        std::lock_guard<std::mutex> hold(lock_);
+        faults_.push_back(speechFault(job));
+      }
+      sound->finish(*ms, {});
       return;
     }
   }
@@ -135,7 +168,7 @@ void SoundBank::make(const Job& job) {
   } else if (!job.def.say.empty()) {
     pcm = speak(job.def.say);
     length = pcm.lengthMs();
-    if (length == 0) fault = "sound '" + job.def.name + "' of " + job.owner + " gives no speech; it stays silent";
+    if (length == 0) fault = speechFault(job);
   } else {
     pcm = synthesizeNotes(job.def.notes, kToneRate);
     length = job.def.lengthMs;
@@ -146,10 +179,10 @@ void SoundBank::make(const Job& job) {
     std::lock_guard<std::mutex> hold(sinkLock_);
     if (sink_) bytes = sink_->convert(pcm);
   }
-  {
+  if (pure) lengths().keep(job.key, length);
+  if (!fault.empty()) {
     std::lock_guard<std::mutex> hold(lock_);
-    if (!fault.empty()) faults_.push_back(std::move(fault));
-    if (pure) lengths_[job.key] = length;
+    faults_.push_back(std::move(fault));
   }
   sound->finish(length, std::move(bytes));
 }

@@ -83,14 +83,11 @@ class SoundBank {
     std::string owner;            // the screen that asked first, for the fault line
   };
   void make(const Job& job);
+  static std::string speechFault(const Job& job);
   void work();
 
   mutable std::mutex lock_;
   std::map<std::string, std::weak_ptr<PreparedSound>> live_;
-  // The lengths of the sounds that depend on nothing but their definition
-  // (notes, words), kept after their samples went: without a sink that
-  // wants samples, making them again would tell nothing new.
-  std::map<std::string, int> lengths_;
   std::vector<std::string> faults_;
   uint64_t nextId_ = 0;
 

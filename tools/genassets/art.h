@@ -22,10 +22,8 @@ inline const Colour grey = rgb(0x90A4AE);
 inline const Colour shadow = rgb(0x000000, 0.2);
 }  // namespace palette
 
-// Sounds in the house style: a click, a spoken phrase as a run of tones.
+// The click in the house style.
 SoundDef clickTone(const std::string& name);
-// A "voice": syllables on a melody that depends on the seed, `ms` long in all.
-SoundDef voice(const std::string& name, int seed, int ms);
 
 // Full-stage background with a title strip, below everything else.
 void background(ScreenBuilder& b, Colour top, Colour bottom);

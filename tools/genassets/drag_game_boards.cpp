@@ -47,8 +47,12 @@ void resting(ScreenBuilder& b, const std::string& name, std::vector<Frame> frame
   b.symbol(name, std::move(frames));
 }
 
-void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards()[screenPath(run, screen)] = {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }};
+void claim(int run, const std::string& screen, const std::string& mechanic, std::string narration,
+           std::function<void(ScreenBuilder&)> build) {
+  boards()[screenPath(run, screen)] = {mechanic, [build, narration](ScreenBuilder& b, const LessonScreenInfo&) {
+                                         build(b);
+                                         b.narrate(narration);
+                                       }};
 }
 
 void registerDragGameBoards() {

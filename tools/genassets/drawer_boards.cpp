@@ -123,11 +123,31 @@ void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
   if (d.extra == Extra::Pen) redPen(b);
 }
 
+// The narration: how to open the drawer, what comes out of it, and what the screen adds.
+std::string drawerNarration(const DrawerBoard& d) {
+  const std::string set = d.aidSet;
+  const char* aids = set == kCounters ? "counters" : set == kSticks ? "sticks" : set == kCards ? "number cards" : "shapes";
+  std::string say = std::string("Pull the handle to open the drawer. Drag the ") + aids + " out onto the table.";
+  const std::string mechanic = d.mechanic;
+  if (mechanic.find("turn") != std::string::npos) say += " Press one twice, quickly, to turn it.";
+  switch (d.extra) {
+    case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
+    case Extra::Child: say += " Put them around the child."; break;
+    case Extra::Fence: say += " Stand them behind the fence."; break;
+    case Extra::Pen: say += " You can draw with the red pen, too."; break;
+    case Extra::None: say += " Count them, and make rows and pictures."; break;
+  }
+  return say;
+}
+
 }  // namespace
 
 void registerDrawerBoards() {
   for (const DrawerBoard& d : kBoards)
-    boards()[screenPath(d.run, d.screen)] = {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) { drawerBoard(b, d); }};
+    boards()[screenPath(d.run, d.screen)] = {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) {
+                                               drawerBoard(b, d);
+                                               b.narrate(drawerNarration(d));
+                                             }};
 }
 
 }  // namespace gen

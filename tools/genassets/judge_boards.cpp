@@ -2,6 +2,7 @@
 // board, slots in a row below, each piece an instance of its kind symbol with
 // its registration point at its centre. Slots lie beneath the pieces, so a
 // transparent slot never catches a press meant for a piece.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -149,6 +150,17 @@ void kindBoard(ScreenBuilder& b, const KindBoard& k) {
   for (size_t i = 0; i < pieces.size(); ++i)
     b.put("a" + std::to_string(i + 1), pieces[i], homes[i].x, homes[i].y, k.pieceScale);
   if (std::string(k.screen) == "renzhi1") teachingPictures(b);
+
+  // The narration names the places' shapes where there are few enough to remember.
+  std::vector<std::string> names;
+  for (const auto& sym : slots) {
+    std::string n = "the " + kindName(kindOfSymbol(sym));
+    if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  }
+  std::string say = "Drag each shape onto the place with the same shape and colour.";
+  if (names.size() <= 3) say += " Find the places for " + listed(names) + ".";
+  if (pieces.size() > slots.size()) say += " Some shapes have no place.";
+  b.narrate(say + " " + kPressTick);
 }
 
 }  // namespace
