@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <charconv>
 #include <variant>
 
@@ -98,11 +99,17 @@ std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesys
   std::filesystem::path exe = std::filesystem::canonical(program, ec);
   if (!ec) {
     for (auto d : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-                   exe.parent_path().parent_path() / "share" / "pelmora" / "assets"})
+                   exe.parent_path().parent_path() / "share" / "pelmora"})
       if (holds(d)) return d;
   }
-#ifdef PELMORA_SOURCE_ASSETS
-  if (holds(PELMORA_SOURCE_ASSETS)) return std::filesystem::path(PELMORA_SOURCE_ASSETS);
+#if defined(PELMORA_SOURCE_ASSETS) && defined(PELMORA_BUILD_DIR)
+  // Only a program of the build tree falls back on the source tree: an
+  // installed one must not read a tree that may have moved on or gone.
+  auto inBuildTree = [&] {
+    std::filesystem::path build = std::filesystem::weakly_canonical(PELMORA_BUILD_DIR, ec);
+    return std::mismatch(build.begin(), build.end(), exe.begin(), exe.end()).first == build.end();
+  };
+  if ((exe.empty() || inBuildTree()) && holds(PELMORA_SOURCE_ASSETS)) return std::filesystem::path(PELMORA_SOURCE_ASSETS);
 #endif
   return std::nullopt;
 }

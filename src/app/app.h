@@ -33,7 +33,9 @@ std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& 
 std::string usage();
 
 // The folder that holds "pelmora.json", "main.json" and "Fenlo": the one
-// given, else beside the program, else the source tree's.
+// given, else assets/ beside the program or its parent, else share/pelmora
+// of an installed program's prefix, else, for a program of the build tree
+// (or none named), the source tree's.
 std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesystem::path>& given,
                                                 const std::filesystem::path& program);
 

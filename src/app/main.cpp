@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
-  auto appDir = findAppDir(options.assets, argv[0]);
+  // Where the program lies, however it was started: a desktop menu starts it by a bare name.
+  auto appDir = findAppDir(options.assets, "/proc/self/exe");
   if (!appDir) {
     std::cerr << "pelmora: cannot find the application folder (pelmora.json); give it with --assets DIR\n";
     return 2;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/icon.h"
 #include "backend/backend.h"
 #include "backend/mixer_sink.h"
 #include "runtime/renderer.h"
@@ -62,7 +63,8 @@ class WindowBackend : public Backend {
       std::cerr << "pelmora: cannot draw in the window (" << SDL_GetError() << ")\n";
       return 1;
     }
-    if (sink_) rt.setAudioSink(sink_.get());
+    showIcon(rt.appDir());
+    AttachedSink speakers(rt, sink_.get());
     // Speech takes longer than a frame to make: a load must not wait for it.
     rt.sounds().makeInBackground();
     rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
@@ -99,11 +101,26 @@ class WindowBackend : public Backend {
         SDL_WaitEventTimeout(nullptr, rt.frameMs() / 2);
       }
     }
-    rt.setAudioSink(nullptr);
     return 0;
   }
 
  private:
+  // The desktop's icon for the program, in its task bar and window list.
+  void showIcon(const std::filesystem::path& appDir) {
+    std::string error;
+    auto icon = drawIcon(appDir, 64, &error);
+    if (!icon) {
+      std::cerr << "pelmora: no window icon (" << error << ")\n";
+      return;
+    }
+    std::vector<uint32_t> pixels = icon->straight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon->size, icon->size, 32, icon->size * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);   // keeps a copy
+    SDL_FreeSurface(surface);
+  }
+
   // The stage keeps its aspect inside the window, with bars around it.
   SDL_Rect viewport(int sw, int sh) const {
     int ww = 0, wh = 0;

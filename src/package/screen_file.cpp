@@ -333,6 +333,12 @@ struct Reader {
         s.placements.push_back(std::move(p));
       }
     }
+    if (const json* c = optional(v, "clip")) {
+      Scope sc(*this, "clip");
+      Area a{number(*c, "x", 0), number(*c, "y", 0), number(field(*c, "w"), "w"), number(field(*c, "h"), "h")};
+      if (a.w < 0 || a.h < 0) fail("a clip needs a width and height of zero or more");
+      s.clip = a;
+    }
     // Goto targets must exist, so that a timeline can never jump off its end.
     for (size_t i = 0; i < s.frames.size(); ++i) {
       const FrameAction& a = s.frames[i].action;
@@ -557,6 +563,14 @@ json symbolJson(const Symbol& s) {
       pl.push_back(pj);
     }
     j["placements"] = pl;
+  }
+  if (s.clip) {
+    json c = json::object();
+    if (s.clip->x != 0) c["x"] = s.clip->x;
+    if (s.clip->y != 0) c["y"] = s.clip->y;
+    c["w"] = s.clip->w;
+    c["h"] = s.clip->h;
+    j["clip"] = c;
   }
   return j;
 }

@@ -95,10 +95,19 @@ struct Placement {
   friend bool operator==(const Placement&, const Placement&) = default;
 };
 
+// A rectangle in a symbol's own coordinates.
+struct Area {
+  double x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const Area&, const Area&) = default;
+};
+
 struct Symbol {
   std::string name;                   // the library class name
   std::vector<Frame> frames;          // at least one
   std::vector<Placement> placements;  // bottom to top
+  // An instance shows, and takes the pointer, only inside this area: its
+  // own pictures and everything placed in it.
+  std::optional<Area> clip;
   friend bool operator==(const Symbol&, const Symbol&) = default;
 };
 

@@ -51,6 +51,7 @@ Clip::Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol
 
 std::shared_ptr<Clip> Clip::create(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol) {
   std::shared_ptr<Clip> clip(new Clip(std::move(ctx), symbol));
+  if (symbol.clip) clip->setClipRect(Rect{symbol.clip->x, symbol.clip->y, symbol.clip->w, symbol.clip->h, false});
   clip->frame_ = 1;
   clip->syncPlacements();
   clip->runAction();

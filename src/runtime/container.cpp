@@ -4,6 +4,11 @@
 
 namespace pelmora {
 
+Container::~Container() {
+  for (const auto& c : children_)
+    if (c->parent_ == this) c->parent_ = nullptr;
+}
+
 void Container::insertAt(ObjectRef child, size_t index) {
   child->parent_ = this;
   index = std::min(index, children_.size());
@@ -54,9 +59,29 @@ DisplayObject* Container::find(std::string_view name) const {
   return nullptr;
 }
 
+void Container::setClipRect(std::optional<Rect> area) {
+  if (area != clipRect_) {
+    clipRect_ = area;
+    markChanged();
+  }
+}
+
 void Container::boundsInto(Rect& out, const Matrix& toSpace) const {
-  DisplayObject::boundsInto(out, toSpace);
-  for (const auto& c : children_) c->boundsInto(out, toSpace * c->localMatrix());
+  if (!clipRect_) {
+    DisplayObject::boundsInto(out, toSpace);
+    for (const auto& c : children_) c->boundsInto(out, toSpace * c->localMatrix());
+    return;
+  }
+  // Gathered in the container's own space, where the clip is a rectangle, and cut to it there.
+  Rect inside;
+  DisplayObject::boundsInto(inside, Matrix{});
+  for (const auto& c : children_) c->boundsInto(inside, c->localMatrix());
+  if (inside.empty) return;
+  const Rect& k = *clipRect_;
+  const double x0 = std::max(inside.x, k.x), y0 = std::max(inside.y, k.y);
+  const double x1 = std::min(inside.right(), k.right()), y1 = std::min(inside.bottom(), k.bottom());
+  if (x1 < x0 || y1 < y0) return;
+  out.include(toSpace.apply(Rect{x0, y0, x1 - x0, y1 - y0, false}));
 }
 
 }  // namespace pelmora

@@ -1,12 +1,18 @@
 // A display object with ordered children; the last child is drawn on top.
 #pragma once
 
+#include <optional>
+
 #include "runtime/display_object.h"
 
 namespace pelmora {
 
 class Container : public DisplayObject {
  public:
+  Container() = default;
+  // Children that live on elsewhere are left without a parent, not with a dangling one.
+  ~Container() override;
+
   size_t numChildren() const { return children_.size(); }
   DisplayObject* childAt(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   const std::vector<ObjectRef>& children() const { return children_; }
@@ -24,6 +30,12 @@ class Container : public DisplayObject {
   template <class T>
   T* findAs(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
 
+  // Where set, the container shows its own pictures and its children, and
+  // takes the pointer, only inside this rectangle of its own coordinates;
+  // its bounds end there too.
+  const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> area);
+
   void boundsInto(Rect& out, const Matrix& toSpace) const override;
 
  protected:
@@ -32,6 +44,7 @@ class Container : public DisplayObject {
 
  private:
   std::vector<ObjectRef> children_;
+  std::optional<Rect> clipRect_;
 };
 
 }  // namespace pelmora

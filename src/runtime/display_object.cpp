@@ -91,7 +91,15 @@ bool DisplayObject::hitTestPoint(Point stagePoint) const { return bounds().conta
 void DisplayObject::on(PointerKind kind, PointerHandler handler) {
   // One made by a scope that is already unloaded would outlive it.
   if (!alive(handler.scope) || has(kind, handler.key)) return;
+  noteListenerOf(*handler.scope);
   listeners_.push_back(std::make_shared<Listener>(Listener{kind, std::move(handler)}));
+}
+
+void DisplayObject::noteListenerOf(ScopeToken& scope) {
+  std::vector<std::weak_ptr<DisplayObject>>& noted = scope.listenedOn;
+  std::erase_if(noted, [](const auto& w) { return w.expired(); });
+  if (std::none_of(noted.begin(), noted.end(), [&](const auto& w) { return w.lock().get() == this; }))
+    if (std::weak_ptr<DisplayObject> self = weak_from_this(); !self.expired()) noted.push_back(std::move(self));
 }
 
 void DisplayObject::off(PointerKind kind, const HandlerKey& key) {
@@ -114,6 +122,11 @@ bool DisplayObject::hasAny(PointerKind kind) const {
 }
 
 size_t DisplayObject::listenerCount() const { return listeners_.size(); }
+
+size_t DisplayObject::listenersOf(const ScopeToken* scope) const {
+  return static_cast<size_t>(
+      std::count_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l->handler.scope.get() == scope; }));
+}
 
 void DisplayObject::dropListenersOf(const ScopeToken* scope) {
   std::erase_if(listeners_, [&](const auto& l) {

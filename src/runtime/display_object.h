@@ -113,8 +113,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   }
   bool hasAny(PointerKind kind) const;
   size_t listenerCount() const;
+  // The listeners of every kind that a scope has here.
+  virtual size_t listenersOf(const ScopeToken* scope) const;
   // Drops every listener registered under a dying scope.
-  void dropListenersOf(const ScopeToken* scope);
+  virtual void dropListenersOf(const ScopeToken* scope);
 
   struct Listener {
     PointerKind kind;
@@ -134,6 +136,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  protected:
   friend class Container;
+  // Tells the scope that it listens here, so that its unload finds this object.
+  void noteListenerOf(ScopeToken& scope);
   Container* parent_ = nullptr;
 
  private:

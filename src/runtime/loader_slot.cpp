@@ -1,5 +1,7 @@
 #include "runtime/loader_slot.h"
 
+#include <algorithm>
+
 #include "runtime/runtime.h"
 #include "runtime/screen.h"
 
@@ -40,12 +42,28 @@ void LoaderSlot::onComplete(Callback<> handler) {
   if (!alive(handler.scope)) return;
   for (const auto& e : complete_)
     if (e->handler.key == handler.key) return;
+  noteListenerOf(*handler.scope);
   complete_.push_back(std::make_shared<CompleteEntry>(CompleteEntry{std::move(handler)}));
 }
 
 void LoaderSlot::offComplete(const HandlerKey& key) {
   std::erase_if(complete_, [&](const auto& e) {
     if (!(e->handler.key == key)) return false;
+    e->removed = true;
+    return true;
+  });
+}
+
+size_t LoaderSlot::listenersOf(const ScopeToken* scope) const {
+  return Container::listenersOf(scope) + static_cast<size_t>(std::count_if(complete_.begin(), complete_.end(), [&](const auto& e) {
+           return e->handler.scope.get() == scope;
+         }));
+}
+
+void LoaderSlot::dropListenersOf(const ScopeToken* scope) {
+  Container::dropListenersOf(scope);
+  std::erase_if(complete_, [&](const auto& e) {
+    if (e->handler.scope.get() != scope) return false;
     e->removed = true;
     return true;
   });

@@ -42,6 +42,9 @@ class LoaderSlot : public Container {
   void offComplete(T* self, void (T::*member)()) { offComplete(HandlerKey::of(self, member)); }
   size_t completeListeners() const { return complete_.size(); }
 
+  size_t listenersOf(const ScopeToken* scope) const override;
+  void dropListenersOf(const ScopeToken* scope) override;
+
  private:
   friend class Runtime;
   struct CompleteEntry {

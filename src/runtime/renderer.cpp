@@ -123,6 +123,11 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& o) {
   if (!o.visible() || o.alpha() <= 0) return;
   cairo_save(cr);
   setMatrix(cr, o.localMatrix());
+  if (auto* c = dynamic_cast<const Container*>(&o); c && c->clipRect()) {
+    const Rect& k = *c->clipRect();
+    cairo_rectangle(cr, k.x, k.y, k.w, k.h);
+    cairo_clip(cr);
+  }
   if (!o.filters().empty()) {
     drawWithGlow(cr, o);
   } else if (o.alpha() < 1) {

@@ -17,7 +17,7 @@ constexpr int kMaxLoadRoundsPerTurn = 64;
 std::string describe(const Counters& c) {
   std::ostringstream o;
   o << "screens " << c.screens << ", timers " << c.timers << ", frame handlers " << c.ticks << ", stage listeners "
-    << c.stageListeners << ", channels " << c.channels;
+    << c.stageListeners << ", listeners on other screens " << c.otherListeners << ", channels " << c.channels;
   return o.str();
 }
 
@@ -34,9 +34,10 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+  setAudioSink(nullptr);
   tearingDown_ = true;
   rootSlot_->unload();
-  graveyard_.clear();
+  freeRetired();
   stage_.reset();
   rootSlot_.reset();
   system_->alive = false;
@@ -82,13 +83,22 @@ void Runtime::advance(int64_t ms) {
 void Runtime::endTurn() {
   for (int round = 0; round < kMaxLoadRoundsPerTurn && deliverLoads(); ++round) {
   }
-  graveyard_.clear();
+  freeRetired();
   logSoundFaults();
 }
 
 // Made at a load, or later on the bank's worker: logged on this thread, in order.
 void Runtime::logSoundFaults() {
-  for (auto& line : sounds_.takeFaults()) log_.write(std::move(line));
+  for (auto& line : sounds_.takeFaults()) log_.fault(std::move(line));
+}
+
+void Runtime::freeRetired() {
+  // A screen that goes may retire others as it goes: they wait for the next round.
+  while (!graveyard_.empty()) {
+    std::vector<std::unique_ptr<Screen>> dead = std::move(graveyard_);
+    graveyard_.clear();
+    dead.clear();
+  }
 }
 
 TimerId Runtime::setTimeout(const Scope& scope, int64_t ms, std::function<void()> fn) {
@@ -126,9 +136,9 @@ void Runtime::guard(const Scope& scope, const std::function<void()>& fn) {
   try {
     fn();
   } catch (const MissingAsset& e) {
-    log_.write(e.what());
+    log_.fault(e.what());
   } catch (const std::exception& e) {
-    log_.write(std::string("fault in ") + (scope ? scope->name : "?") + ": " + e.what());
+    log_.fault(std::string("fault in ") + (scope ? scope->name : "?") + ": " + e.what());
   }
 }
 
@@ -152,6 +162,8 @@ DisplayObject* pick(DisplayObject& o, const Matrix& toStage, Point p) {
   // Squashed flat it covers no area; its inverse would send every point to its origin.
   if (std::fabs(toStage.a * toStage.d - toStage.b * toStage.c) < 1e-12) return nullptr;
   if (auto* c = dynamic_cast<Container*>(&o)) {
+    // What a container clips away is not there for the pointer either.
+    if (c->clipRect() && !c->clipRect()->contains(toStage.inverted().apply(p))) return nullptr;
     const auto& kids = c->children();
     for (size_t i = kids.size(); i-- > 0;) {
       DisplayObject& child = *kids[i];
@@ -194,7 +206,7 @@ void Runtime::press(Point p) {
   DisplayObject* target = hitTarget(p);
   pressTarget_ = target->shared_from_this();
   dispatch(PointerKind::Press, chainOf(target), target, p);
-  graveyard_.clear();
+  freeRetired();
 }
 
 void Runtime::dragTo(Point p) {
@@ -209,7 +221,7 @@ void Runtime::move(Point p) {
   dragTo(p);
   DisplayObject* target = hitTarget(p);
   dispatch(PointerKind::Move, chainOf(target), target, p);
-  graveyard_.clear();
+  freeRetired();
 }
 
 void Runtime::release(Point p) {
@@ -258,7 +270,7 @@ void Runtime::release(Point p) {
     }
   }
   // Loads asked for here complete on a later turn, when the clock next moves.
-  graveyard_.clear();
+  freeRetired();
 }
 
 void Runtime::startDrag(DisplayObject& object) {
@@ -288,7 +300,7 @@ std::optional<std::string> Runtime::resolve(const std::string& folder, const std
 void Runtime::requestLoad(LoaderSlot& slot, uint64_t ticket) {
   std::optional<std::string> path = resolve(slot.folder(), slot.request());
   if (!path) {
-    log_.write("load refused: '" + slot.request() + "' is not a screen inside the application folder");
+    log_.fault("load refused: '" + slot.request() + "' is not a screen inside the application folder");
     return;
   }
   slot.state_ = LoaderSlot::State::Reading;
@@ -353,7 +365,7 @@ void Runtime::complete(LoaderSlot& slot, const std::string& path) {
   std::string error;
   std::shared_ptr<const Assets> assets = read(path, &error);
   if (!assets) {
-    log_.write(error);
+    log_.fault(error);
     slot.state_ = LoaderSlot::State::Empty;
     return;
   }
@@ -400,7 +412,10 @@ void Runtime::kill(Screen& screen) {
   bus_.dropScope(token);
   mixer_.dropScope(token);
   screen.sounds_.clear();
-  stage_->dropListenersOf(token);
+  // Its listeners end wherever it put them, on the stage or on another screen's pictures.
+  for (const auto& weak : screen.scope_->listenedOn)
+    if (ObjectRef o = weak.lock()) o->dropListenersOf(token);
+  screen.scope_->listenedOn.clear();
   if (ObjectRef d = drag_.lock(); d && screen.root().isAncestorOf(*d)) drag_.reset();
   std::erase(live_, &screen);
 }
@@ -421,7 +436,7 @@ void Runtime::runFrameStep(Clip& clip, const std::string& name) {
       it->second(clip);
       return;
     }
-    log_.write((scope ? scope->name : std::string("?")) + ": no frame step '" + name + "' for " + clip.className());
+    log_.fault((scope ? scope->name : std::string("?")) + ": no frame step '" + name + "' for " + clip.className());
   });
 }
 
@@ -433,10 +448,24 @@ Counters Runtime::counters() const {
   c.timers = timers_.count();
   c.ticks = ticker_.count();
   c.stageListeners = stage_->listenerCount() + bus_.count();
+  for (const Screen* s : live_) {
+    const ScopeToken* token = s->scope().get();
+    for (const auto& weak : token->listenedOn) {
+      ObjectRef o = weak.lock();
+      if (o && o != stage_ && o->stage() == stage_.get() && shownBy(*o) != s) c.otherListeners += o->listenersOf(token);
+    }
+  }
   c.channels = mixer_.count();
   return c;
 }
 
 std::vector<Screen*> Runtime::liveScreens() const { return live_; }
+
+const Screen* Runtime::shownBy(const DisplayObject& object) const {
+  for (const DisplayObject* o = &object; o->parent(); o = o->parent())
+    if (auto* slot = dynamic_cast<const LoaderSlot*>(o->parent()); slot && slot->shown() && &slot->shown()->root() == o)
+      return slot->shown();
+  return nullptr;
+}
 
 }  // namespace pelmora

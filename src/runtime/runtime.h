@@ -45,6 +45,7 @@ struct Counters {
   size_t timers = 0;
   size_t ticks = 0;
   size_t stageListeners = 0;
+  size_t otherListeners = 0;   // pointer listeners that screens hold on other screens' pictures
   size_t channels = 0;
   friend bool operator==(const Counters&, const Counters&) = default;
 };
@@ -94,6 +95,8 @@ class Runtime {
   // --- sound, events, log, randomness ---
   Mixer& mixer() { return mixer_; }
   SoundBank& sounds() { return sounds_; }
+  // The runtime lets go of its sink before it tears down its screens, so a
+  // sink never hears from a runtime that is going; see also AttachedSink.
   // Set before the first screen loads: the sounds made before keep no samples for it.
   void setAudioSink(AudioSink* sink) {
     sounds_.setSink(sink);
@@ -102,6 +105,7 @@ class Runtime {
   EventBus& bus() { return bus_; }
   void send(const std::string& event);
   DebugLog& log() { return log_; }
+  const DebugLog& log() const { return log_; }
   double random();   // uniform in [0, 1)
   void setRandom(std::function<double()> source) { random_ = std::move(source); }
 
@@ -128,6 +132,8 @@ class Runtime {
 
   Counters counters() const;
   std::vector<Screen*> liveScreens() const;
+  // The screen whose pictures hold the object; null for the stage and the slots' own tree.
+  const Screen* shownBy(const DisplayObject& object) const;
 
   // Internal to slots and screens.
   void requestLoad(LoaderSlot& slot, uint64_t ticket);
@@ -142,6 +148,7 @@ class Runtime {
   };
   void endTurn();
   void logSoundFaults();
+  void freeRetired();
   bool deliverLoads();
   void complete(LoaderSlot& slot, const std::string& path);
   std::shared_ptr<const Assets> read(const std::string& path, std::string* error);
@@ -184,6 +191,19 @@ class Runtime {
   int64_t lastClickAt_ = 0;
   bool quit_ = false;
   bool tearingDown_ = false;
+};
+
+// Sends a runtime's sounds to a sink for as long as it lives: however a
+// backend's run ends, the runtime is left without a sink that is going.
+class AttachedSink {
+ public:
+  AttachedSink(Runtime& rt, AudioSink* sink) : rt_(rt) { rt_.setAudioSink(sink); }
+  ~AttachedSink() { rt_.setAudioSink(nullptr); }
+  AttachedSink(const AttachedSink&) = delete;
+  AttachedSink& operator=(const AttachedSink&) = delete;
+
+ private:
+  Runtime& rt_;
 };
 
 }  // namespace pelmora

@@ -5,15 +5,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pelmora {
 
+class DisplayObject;
 class Screen;
 
 struct ScopeToken {
   std::string name;
   bool alive = true;
   Screen* screen = nullptr;   // null for the runtime's own scope and for tests
+  // Every object that this scope has put pointer listeners on, its own or
+  // another screen's, so that an unload can end them wherever they are.
+  std::vector<std::weak_ptr<DisplayObject>> listenedOn;
 };
 
 using Scope = std::shared_ptr<ScopeToken>;

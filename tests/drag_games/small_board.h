@@ -18,6 +18,9 @@ namespace pelmora::test {
 
 class SmallBoard : public ::testing::Test {
  protected:
+  void TearDown() override {
+    if (rt) expectNoFaults(*rt);
+  }
   // Places `items` bottom first, each an instance of a w x h rectangle registered at its
   // centre with `frames` frames (its own symbol unless one is named; the first use of a
   // symbol sets its look), and starts `make`'s logic.

@@ -26,6 +26,9 @@ struct BoardLayout {
 
 class DrawerBoardTest : public ::testing::Test {
  protected:
+  void TearDown() override {
+    if (rt) expectNoFaults(*rt);
+  }
   static constexpr double kBoundaryX = 1400;
 
   void open(const BoardLayout& layout);

@@ -91,6 +91,19 @@ TEST_F(DrawerTest, ScrollingMovesEveryAidAndNothingElseAndHasNoBounds) {
   expectAidsHome();
 }
 
+TEST_F(DrawerTest, AnAidScrolledOutOfTheWindowCannotBeGrabbedThere) {
+  pressStrip();
+  for (int k = 1; k <= 4; ++k) rt->move({v->stripPoint().x, v->stripPoint().y - k});
+  rt->release({v->stripPoint().x, v->stripPoint().y - 4});
+  // a1's registration point now lies above the window, which the panel clips to.
+  const Point a1 = v->aidPoint(1);
+  ASSERT_LT(a1.y, v->panel().localToGlobal({0, 0}).y);
+  steps.dragPointer(a1, kTable);
+  EXPECT_TRUE(v->copies().empty());
+  EXPECT_TRUE(v->aid(1).visible());
+  EXPECT_GE(v->panel().bounds().top(), v->panel().localToGlobal({0, 0}).y);
+}
+
 struct ReleaseCase {
   const char* name;
   const char* where;   // an instance on the screen, "a5" in the panel, or "" for the empty work area
@@ -338,7 +351,7 @@ TEST_F(DrawerBoardTest, OnlyTheAidThatWasDraggedIsTakenOutByARelease) {
 
 TEST_F(DrawerBoardTest, AFileShortOfAnAidArmsNoDrawer) {
   open({.rowAids = 4});
-  const auto& log = rt->log().lines();
+  const auto log = rt->log().takeFaults();
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("'a4'") != std::string::npos; }));
   // Nothing listens on the stage and no work layer waits for copies.
   EXPECT_EQ(rt->counters().stageListeners, 0u);

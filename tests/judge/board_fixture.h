@@ -30,6 +30,9 @@ class BoardLogic : public ScreenLogic {
 
 class BoardTest : public ::testing::Test {
  protected:
+  void TearDown() override {
+    if (rt) expectNoFaults(*rt);
+  }
   // Slots are placed first, beneath the pieces, as on the real screens.
   void open(const std::vector<Item>& pieces, const std::vector<Item>& slots, DragSettings drag = {},
             KindRuleSettings rule = {}) {

@@ -99,13 +99,12 @@ TEST_F(CheckerTest, AChildThatCleansUpGivesNoFault) {
   EXPECT_EQ(checker->report().scopesChecked, 1u);
 }
 
-TEST_F(CheckerTest, AListenerLeftOnTheOpenersPictureKeepsTheChildHeld) {
-  boot([](Child& c) {
-    c.screen().opener()->root().find("pic")->on(PointerKind::Click, lambda<const PointerEvent&>(c.scope(), [](const PointerEvent&) {}));
-  });
+TEST_F(CheckerTest, AHandlerOfAnotherScopeThatKeepsTheChildsScopeKeepsTheChildHeld) {
+  boot([](Child& c) { c.rt().setTimeout(c.rt().systemScope(), 100000, [held = c.scope()] {}); });
   openChild();
   closeChild();
-  EXPECT_TRUE(has(checker->faults(), FaultKind::LeftRunning, "child is closed but still held: a listener on 'pic'"));
+  EXPECT_TRUE(has(checker->faults(), FaultKind::LeftRunning,
+                  "child is closed but still held: a timer, frame handler, stage event, slot or another screen refers to it"));
 }
 
 TEST_F(CheckerTest, ATimerStartedForTheChildUnderAnotherScopeBreaksTheTotals) {
@@ -157,14 +156,11 @@ TEST_F(CheckerTest, ADragThatOutlivesTheReleaseIsStuck) {
   EXPECT_TRUE(has(checker->faults(), FaultKind::StuckDrag, "'piece' is still dragged"));
 }
 
-// The real application, with one screen that leaves a listener on its lesson menu.
+// The real application, with one screen that leaves a timer of the runtime's holding on to it.
 class LeakyFirstPage : public ActivityFrame {
  public:
   using ActivityFrame::ActivityFrame;
-  void startBoard() override {
-    screen().opener()->root().find("mubiao")->on(PointerKind::Click, bind(this, &LeakyFirstPage::nothing));
-  }
-  void nothing(const PointerEvent&) {}
+  void startBoard() override { rt().setTimeout(rt().systemScope(), 1 << 30, [held = scope()] {}); }
 };
 
 const std::string kLeaky = "Fenlo/lession1/renzhi1";

@@ -97,6 +97,7 @@ ScreenFile everything() {
   inner.symbol = "mc2";
   inner.x = 5;
   mc1.placements = {inner};
+  mc1.clip = Area{-4, 0, 12.5, 8};
   Symbol mc2;
   mc2.name = "mc2";
   Frame shown = frameWith("");
@@ -215,6 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"symbols contain each other",
                 [](json& d) { d["symbols"]["mc2"]["placements"] = {{{"symbol", "mc1"}}}; },
                 "document: symbol 'mc1' contains itself"},
+        BadCase{"clip without a height", [](json& d) { d["symbols"]["mc1"]["clip"].erase("h"); },
+                "symbols.mc1.clip: missing field 'h'"},
+        BadCase{"clip of negative width", [](json& d) { d["symbols"]["mc1"]["clip"]["w"] = -1; },
+                "symbols.mc1.clip: a clip needs a width and height of zero or more"},
         BadCase{"goto past the end", [](json& d) { d["root"]["frames"][3]["action"] = {{"gotoAndStop", 5}}; },
                 "root.frames.4: goes to a frame past the last one"},
         BadCase{"goto an unknown label", [](json& d) { d["root"]["frames"][2]["action"] = {{"gotoAndPlay", "cuo"}}; },

@@ -57,6 +57,29 @@ TEST_F(ChannelTest, AChannelStartsAtAPositionAndReportsWhereItIs) {
   }
 }
 
+TEST_F(ChannelTest, TheRuntimeLetsGoOfItsSinkBeforeItsScreensGo) {
+  // A sink may go first, as this test's does after the runtime's last use.
+  sound("voice").play();
+  ASSERT_EQ(sink.starts.size(), 1u);
+  rt.reset();
+  EXPECT_TRUE(sink.stops.empty());
+}
+
+TEST_F(ChannelTest, AnAttachedSinkHearsTheRuntimeOnlyWhileTheAttachmentLasts) {
+  rt->setAudioSink(nullptr);
+  RecordingSink speakers;
+  ChannelRef voice;
+  {
+    AttachedSink attached(*rt, &speakers);
+    voice = sound("voice").play();
+  }
+  voice->stop();
+  sound("click").play();
+  EXPECT_EQ(speakers.starts.size(), 1u);
+  EXPECT_TRUE(speakers.stops.empty());
+  EXPECT_TRUE(sink.starts.empty());
+}
+
 TEST_F(ChannelTest, OnlyASoundThatPlaysToItsEndSendsItsCompletion) {
   std::vector<std::string> ends;
   ChannelRef stopped = sound("voice").play();

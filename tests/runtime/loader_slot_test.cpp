@@ -221,6 +221,36 @@ TEST_F(LoaderSlotTest, UnloadingEndsEverythingTheUnloadedScreensStartedAtAnyDept
   EXPECT_NE(screen("a"), nullptr);
 }
 
+TEST_F(LoaderSlotTest, ListenersOnTheOpenersPicturesEndWithTheUnloadAndAreCounted) {
+  app.onStart("a", [this](TestLogic& l) {
+    Clip& mine = l.need("b");
+    mine.on(PointerKind::Click, lambda<const PointerEvent&>(l.scope(), [](const PointerEvent&) {}));
+    DisplayObject& theirs = *l.screen().opener()->root().find("b");
+    theirs.on(PointerKind::Click, lambda<const PointerEvent&>(l.scope(), [this](const PointerEvent&) { trace.push_back("a heard"); }));
+    l.screen().holder()->onComplete(lambda<>(l.scope(), [this] { trace.push_back("a saw a load"); }));
+  });
+  bootRoot();
+  DisplayObject& theirs = *logic("root").root().find("b");
+  const size_t listening = theirs.listenerCount();
+  slot->load("a");
+  rt->advance(0);
+  std::weak_ptr<ScopeToken> a = screen("a")->scope();
+  EXPECT_EQ(rt->counters().otherListeners, baseline.otherListeners + 2);
+  EXPECT_EQ(theirs.listenerCount(), listening + 1);
+
+  slot->unload();
+  EXPECT_EQ(rt->counters(), baseline);
+  EXPECT_EQ(theirs.listenerCount(), listening);
+  EXPECT_EQ(slot->completeListeners(), 0u);
+  rt->advance(0);
+  EXPECT_TRUE(a.expired()) << "nothing holds the closed screen";
+  trace.clear();
+  clickAt({100, 100});
+  slot->load("b");
+  rt->advance(0);
+  EXPECT_EQ(trace, (Trace{"root clicked", "start b"}));
+}
+
 TEST_F(LoaderSlotTest, AHandlerMayUnloadItsOwnScreenAndReturnSafely) {
   Trace handler;
   app.onStart("busy", [this, &handler](TestLogic& l) {

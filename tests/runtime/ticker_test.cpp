@@ -24,7 +24,9 @@ class TickerTest : public ::testing::Test {
   TempApp app;
   std::unique_ptr<Runtime> rt = app.runtime();
   Scope scope = makeScope("test");
-  DisplayObject target, other;
+  // Held as every display object is, by a shared pointer.
+  ObjectRef targetRef = std::make_shared<DisplayObject>(), otherRef = std::make_shared<DisplayObject>();
+  DisplayObject &target = *targetRef, &other = *otherRef;
   Trace trace;
 };
 
@@ -83,6 +85,35 @@ TEST_F(TickerTest, AHandlerAddedDuringATickFirstRunsOnTheNextFrame) {
   EXPECT_EQ(trace, (Trace{"adder"}));
   rt->advance(rt->frameMs());
   EXPECT_EQ(trace, (Trace{"adder", "adder", "added"}));
+}
+
+TEST_F(TickerTest, AHandlerEndsWithItsTargetAndANewTargetGetsItsOwn) {
+  Owner o;
+  rt->ticker().add(target, bind(&o, &Owner::onFrame));
+  targetRef.reset();
+  EXPECT_EQ(rt->counters().ticks, 0u);
+  rt->advance(rt->frameMs());
+  EXPECT_EQ(o.frames, 0);
+  auto next = std::make_shared<DisplayObject>();
+  EXPECT_FALSE(rt->ticker().has(*next, HandlerKey::of(&o, &Owner::onFrame)));
+  rt->ticker().add(*next, bind(&o, &Owner::onFrame));
+  rt->advance(rt->frameMs());
+  EXPECT_EQ(o.frames, 1);
+}
+
+TEST_F(TickerTest, AHandlerBoundAtAnAddressThatALaterScopeReusesIsAnotherHandler) {
+  // One object standing for two at the same address, a part of an unloaded
+  // screen and a part of the screen loaded after it.
+  Owner o;
+  rt->ticker().add(target, bind(&o, &Owner::onFrame));
+  Scope earlier = o.s;
+  o.s = makeScope("later");
+  EXPECT_FALSE(rt->ticker().has(target, HandlerKey::of(&o, &Owner::onFrame)));
+  rt->ticker().add(target, bind(&o, &Owner::onFrame));
+  EXPECT_EQ(rt->counters().ticks, 2u);
+  rt->ticker().remove(target, &o, &Owner::onFrame);
+  rt->advance(rt->frameMs());
+  EXPECT_EQ(o.frames, 1) << "the earlier handler stays";
 }
 
 TEST_F(TickerTest, HandlersOfADeadScopeNeitherRunNorCount) {

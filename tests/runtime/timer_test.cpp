@@ -81,14 +81,14 @@ TEST_F(TimerTest, ATimerCancelledByAnotherDueWithItDoesNotFireAndItsNeighbourDoe
 
 TEST_F(TimerTest, ATimerMadeDuringATickFirstFiresOnALaterTurn) {
   // Made during a frame: it waits until every handler of that frame has run.
-  DisplayObject target;
+  auto target = std::make_shared<DisplayObject>();
   bool made = false;
-  rt->ticker().add(target, lambda<>(scope, [&] {
+  rt->ticker().add(*target, lambda<>(scope, [&] {
     trace.push_back("tick one");
     if (!made) rt->setTimeout(scope, 0, [&] { trace.push_back("timer"); });
     made = true;
   }));
-  rt->ticker().add(target, lambda<>(scope, [&] { trace.push_back("tick two"); }));
+  rt->ticker().add(*target, lambda<>(scope, [&] { trace.push_back("tick two"); }));
   rt->advance(rt->frameMs());
   EXPECT_EQ(trace, (Trace{"tick one", "tick two", "timer"}));
   // Made during a timer: it runs after that handler returns, never inside it.

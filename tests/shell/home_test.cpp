@@ -1,8 +1,35 @@
+#include <gtest/gtest-spi.h>
+
 #include "support/app_fixture.h"
+#include "support/temp_app.h"
 
 namespace pelmora::test {
 
 class HomeTest : public AppFixture {};
+
+TEST_F(HomeTest, AFaultInAHandlerFailsTheTestThatMetIt) {
+  struct Case {
+    const char* what;
+    std::function<void(ScreenLogic&)> handler;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a handler that throws", [](ScreenLogic&) { throw std::runtime_error("broken"); }, "fault in main: broken"},
+      {"a missing instance", [](ScreenLogic& l) { l.need("nothing"); }, "main: missing instance 'nothing'"},
+      {"a missing sound", [](ScreenLogic& l) { l.sound("nothing"); }, "main: missing sound 'nothing'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    bootToHome();
+    ScreenLogic& home = *screen("main")->logic();
+    rt->stage().on(PointerKind::Press, lambda<const PointerEvent&>(home.scope(), [&](const PointerEvent&) { c.handler(home); }));
+    clickAt({1, 1});
+    EXPECT_NONFATAL_FAILURE(expectNoFaults(*rt), c.line);
+    rt->log().takeFaults();
+  }
+}
 
 TEST_F(HomeTest, StartupShowsAloneFor2000msThenHomeWithFirstPicker) {
   rt->boot("pelmora");

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/script.h"
+#include "support/temp_app.h"
 
 namespace pelmora::test {
 
@@ -27,7 +28,10 @@ void AppFixture::SetUp() {
   rt->setRandom([] { return 0.0; });
 }
 
-void AppFixture::TearDown() { rt.reset(); }
+void AppFixture::TearDown() {
+  if (rt) expectNoFaults(*rt);
+  rt.reset();
+}
 
 void AppFixture::bootToHome() {
   rt->boot(kRootScreen);

@@ -28,6 +28,10 @@ void TempApp::writeText(const std::string& relative, const std::string& text) co
   std::ofstream(file, std::ios::binary) << text;
 }
 
+void expectNoFaults(const Runtime& rt) {
+  for (const auto& line : rt.log().faults()) ADD_FAILURE() << "fault in the debug log: " << line;
+}
+
 std::unique_ptr<Runtime> TempApp::runtime(LogicFactory logic, uint64_t seed) const {
   RuntimeOptions o;
   o.appDir = dir_;

@@ -75,6 +75,12 @@ class RecordingSink : public AudioSink {
   std::vector<uint64_t> stops;
 };
 
+// Fails the running test on every fault line in the runtime's debug log (a
+// handler that threw, a missing instance, symbol, sound or label): the
+// fixtures that run the real logic call it as they end, so that an error
+// inside a handler cannot pass unseen as a log line.
+void expectNoFaults(const Runtime& rt);
+
 // Building blocks for small screens in tests.
 package::Picture square(double x, double y, double w, double h);
 package::Symbol shape(const std::string& name, double w = 100, double h = 100, int frames = 1);

@@ -56,10 +56,9 @@ void aidSymbol(ScreenBuilder& b, const std::string& name) {
 
 void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout) {
   const double s = layout.scale;
-  const double top = kWindowY, bottom = kStageH - (kWindowY + kWindowH);
 
-  // The cabinet, full height, its registration point on its left edge.
-  b.symbol("drawer_body", {frame({box(0, -560, 500, 1120, kWood, kDarkWood, 8),
+  // The cabinet, the stage's full height, its registration point on its left edge.
+  b.symbol("drawer_body", {frame({box(4, -536, 492, 1072, kWood, kDarkWood, 8),
                                   box(kWindowX - kBoundaryX - 14, kWindowY - 554, kWindowW + 28, kWindowH + 28, kDarkWood, kDarkWood, 0, 10),
                                   rect(kWindowX - kBoundaryX + kWindowW + 14, kWindowY - 540, 48, kWindowH, rgb(0x000000, 0.12), 14)})});
   b.put("chouti", "drawer_body", kBoundaryX, 540);
@@ -72,9 +71,6 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
                             line({{-10, kWindowH / 2 - 16}, {10, kWindowH / 2 - 16}}, kDarkWood, 4),
                             line({{-10, kWindowH / 2}, {10, kWindowH / 2}}, kDarkWood, 4),
                             line({{-10, kWindowH / 2 + 16}, {10, kWindowH / 2 + 16}}, kDarkWood, 4)})});
-  b.symbol("front_top", {frame({rect(-8, -top - 40, kWindowW + 16, top + 40, kWood), line({{-8, 0}, {kWindowW + 8, 0}}, kDarkWood, 6)})});
-  b.symbol("front_bottom", {frame({rect(-8, kWindowH, kWindowW + 16, bottom + 40, kWood),
-                                   line({{-8, kWindowH}, {kWindowW + 8, kWindowH}}, kDarkWood, 6)})});
 
   std::vector<Placement> inside;
   const double cell = kWindowW / layout.columns;
@@ -87,9 +83,10 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
                            tidy(0.8 * cell / 120 / s)));
   }
   inside.push_back(place("tuodong", "track", tidy((kWindowW + 45) / s), 0, tidy(1 / s)));
-  inside.push_back(place("", "front_top", 0, 0, tidy(1 / s)));
-  inside.push_back(place("", "front_bottom", 0, 0, tidy(1 / s)));
-  b.symbol("aid_panel", {frame({rect(0, 0, tidy(kWindowW / s), tidy(kWindowH / s), kWindow)})}, inside);
+  Symbol& panel = b.symbol("aid_panel", {frame({rect(0, 0, tidy(kWindowW / s), tidy(kWindowH / s), kWindow)})}, inside);
+  // Aids scrolled above or below the window go out of sight; the band runs
+  // to the stage's left edge, so an aid dragged out onto the work area stays in view.
+  panel.clip = Area{tidy(-kWindowX / s), 0, tidy((kWindowX + kWindowW + 70) / s), tidy(kWindowH / s)};
   b.put("jiaoju", "aid_panel", kWindowX, kWindowY, s);
 
   // A pull tab on the screen's edge, there whether the drawer shows or not.

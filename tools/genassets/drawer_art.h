@@ -2,9 +2,8 @@
 // right of the screen (`chouti`, whose left edge is its registration
 // point), a window in it that shows the panel of aids (`jiaoju`, holding
 // the aids a1..aN and the scroll track `tuodong`), and a pull tab on the
-// screen's edge (`bashou`). The cabinet's front above and below the window
-// belongs to the panel and lies over the aids, so aids scrolled out of the
-// window go out of sight behind it.
+// screen's edge (`bashou`). The panel clips its aids to the window's height,
+// so aids scrolled out of the window go out of sight.
 #pragma once
 
 #include <string>

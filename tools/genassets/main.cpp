@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     gen::writeShell(out);
     gen::writeLessons(out);
     gen::writeFeedback(out);
+    gen::writeIcon(out);
   } catch (const std::exception& e) {
     std::cerr << "genassets: " << e.what() << '\n';
     return 1;

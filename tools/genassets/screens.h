@@ -10,6 +10,8 @@ namespace gen {
 void writeShell(const std::filesystem::path& out);
 void writeLessons(const std::filesystem::path& out);
 void writeFeedback(const std::filesystem::path& out);
+// The application's icon, as a screen file of its own.
+void writeIcon(const std::filesystem::path& out);
 
 // Mechanics claim their screens' boards (see frame.h) before the lessons are written.
 void registerSceneBoards();

@@ -38,14 +38,6 @@ namespace {
 constexpr PointerKind kPointerKinds[] = {PointerKind::Press, PointerKind::Release, PointerKind::Move,
                                          PointerKind::Click, PointerKind::DoubleClick};
 
-// Log lines that say a handler failed or a screen file lacks something its logic needs.
-bool isFaultLine(const std::string& line) {
-  for (const char* mark : {"fault in ", ": missing ", "no frame step", "cannot read ", " is malformed", " is too large", "load refused",
-                           " is unreadable"})
-    if (line.find(mark) != std::string::npos) return true;
-  return false;
-}
-
 int depthOf(const Screen* s) {
   int d = 0;
   for (const Screen* o = s->opener(); o; o = o->opener()) ++d;
@@ -221,11 +213,10 @@ void Checker::afterStep(size_t line, bool pointerStep, bool released) {
               "a stage listener of closed " + (l->handler.scope ? l->handler.scope->name : std::string("?")) + " stays",
               line);
 
-  const auto& lines = rt_.log().lines();
-  if (lines.size() < logSeen_) logSeen_ = 0;
-  for (; logSeen_ < lines.size(); ++logSeen_)
-    if (isFaultLine(lines[logSeen_])) fault(FaultKind::Log, lines[logSeen_], line);
-  if (lines.size() > 20000) {
+  const auto& faults = rt_.log().faults();
+  if (faults.size() < logSeen_) logSeen_ = 0;
+  for (; logSeen_ < faults.size(); ++logSeen_) fault(FaultKind::Log, faults[logSeen_], line);
+  if (rt_.log().lines().size() > 20000) {
     rt_.log().clear();
     logSeen_ = 0;
   }

@@ -104,7 +104,7 @@ class Checker {
 
   Runtime& rt_;
   std::map<const ScopeToken*, Live> live_;
-  size_t logSeen_ = 0;
+  size_t logSeen_ = 0;                            // fault lines of the log already reported
   std::optional<Baseline> quiet_;                  // taken at the last quiet moment, for what the next pointer step opens
   int stepsSinceQuiet_ = 0;
   std::map<const ScopeToken*, Baseline> baselines_;   // of screens opened right after a quiet moment
