@@ -1,5 +1,6 @@
 #include "backend/mixer_sink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -37,14 +38,24 @@ std::vector<uint8_t> MixerSink::convert(const Pcm& pcm) {
                          static_cast<Uint8>(format_.channels), format_.rate),
       SDL_FreeAudioStream);
   if (!stream) return out;
+  // The resampler keeps back a tail that flushing does not hand over: feed it
+  // 50 ms of silence after the sound, and keep as many frames as the sound lasts.
+  const std::vector<int16_t> tail(static_cast<size_t>(pcm.rate / 20 * pcm.channels), 0);
   if (SDL_AudioStreamPut(stream.get(), pcm.samples.data(), static_cast<int>(pcm.samples.size() * sizeof(int16_t))) != 0 ||
+      SDL_AudioStreamPut(stream.get(), tail.data(), static_cast<int>(tail.size() * sizeof(int16_t))) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0)
     return out;
-  out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
-  int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size()));
-  out.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  const size_t frameBytes = static_cast<size_t>(format_.frameBytes());
+  const size_t wanted = static_cast<size_t>(pcm.frames() * format_.rate / pcm.rate) * frameBytes;
+  out.resize(wanted);
+  size_t filled = 0;
+  while (filled < wanted) {
+    const int got = SDL_AudioStreamGet(stream.get(), out.data() + filled, static_cast<int>(wanted - filled));
+    if (got <= 0) break;
+    filled += static_cast<size_t>(got);
+  }
   // Whole frames only, so that every offset lands on a frame.
-  out.resize(out.size() - out.size() % format_.frameBytes());
+  out.resize(filled - filled % frameBytes);
   return out;
 }
 
