@@ -196,8 +196,11 @@ void SoundBank::work() {
       if (stopping_) return;
       job = std::move(queue_.front());
       queue_.pop_front();
+      working_ = true;
     }
     make(job);
+    std::lock_guard<std::mutex> hold(lock_);
+    working_ = false;
   }
 }
 
@@ -214,6 +217,11 @@ void SoundBank::setSink(AudioSink* sink) {
 std::vector<std::string> SoundBank::takeFaults() {
   std::lock_guard<std::mutex> hold(lock_);
   return std::exchange(faults_, {});
+}
+
+bool SoundBank::busy() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return working_ || !queue_.empty();
 }
 
 size_t SoundBank::liveSounds() const {

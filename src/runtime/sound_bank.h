@@ -70,6 +70,8 @@ class SoundBank {
   // read, a text that gives no speech.
   std::vector<std::string> takeFaults();
 
+  // True while the worker has sounds still to make.
+  bool busy() const;
   // The sounds that live screens hold now, and the bytes of their samples.
   size_t liveSounds() const;
   size_t liveBytes() const;
@@ -97,6 +99,7 @@ class SoundBank {
   std::deque<Job> queue_;
   std::condition_variable wake_;
   bool stopping_ = false;
+  bool working_ = false;
   std::thread worker_;
 };
 
