@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "scenes/scene_screens.h"
+#include "shell/screen_kinds.h"
 #include "shell/registry.h"
 
 namespace pelmora {
@@ -19,14 +20,15 @@ std::optional<int64_t> wholeNumber(const std::string& s) {
 }  // namespace
 
 std::string usage() {
-  return "usage: pelmora [--assets DIR] [--size WxH] [--fullscreen] [--seed N] [--quit-after MS]\n"
-         "       pelmora --headless [--assets DIR] [--seed N] (--script FILE | --run MS)\n"
+  return "usage: pelmora [--assets DIR] [--size WxH] [--fullscreen] [--seed N] [--quit-after MS] [--labels]\n"
+         "       pelmora --headless [--assets DIR] [--seed N] [--labels] (--script FILE | --run MS)\n"
          "\n"
          "  --assets DIR     the application folder (holds pelmora.json, main.json and Fenlo/)\n"
          "  --size WxH       the window's size in pixels (default 1280x720)\n"
          "  --fullscreen     fill the screen\n"
          "  --quit-after MS  end by itself after MS milliseconds of real time\n"
          "  --seed N         the seed of the random source (headless default 1)\n"
+         "  --labels         show in the corner of every screen which lesson, screen and game it is\n"
          "  --headless       no window and no sound device; the clock moves only as the script says\n"
          "  --script FILE    headless: run this script of pointer actions and waits ('-' reads standard input)\n"
          "  --run MS         headless without a script: run MS milliseconds of virtual time\n";
@@ -47,6 +49,8 @@ std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& 
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--labels") {
+      o.labels = true;
     } else if (a == "--assets") {
       auto v = value("--assets");
       if (!v) return std::string("--assets needs a folder");
@@ -114,11 +118,15 @@ std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesys
   return std::nullopt;
 }
 
-std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed) {
+std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed, bool labels) {
   RuntimeOptions o;
   o.appDir = appDir;
   o.seed = seed;
-  o.logicFor = [](Screen& s) { return screens().make(s); };
+  o.logicFor = [labels](Screen& s) {
+    if (labels)
+      if (DisplayObject* label = s.root().find(kCornerLabel)) label->setVisible(true);
+    return screens().make(s);
+  };
   auto rt = std::make_unique<Runtime>(std::move(o));
   registerSceneFrameSteps(*rt);
   return rt;

@@ -25,6 +25,7 @@ struct AppOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  bool labels = false;                           // show every screen's corner label, for testers
   bool help = false;
 };
 
@@ -39,6 +40,6 @@ std::string usage();
 std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesystem::path>& given,
                                                 const std::filesystem::path& program);
 
-std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed);
+std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed, bool labels = false);
 
 }  // namespace pelmora

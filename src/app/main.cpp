@@ -37,6 +37,6 @@ int main(int argc, char** argv) {
 #endif
     if (!backend) return 1;
   }
-  auto rt = makeRuntime(*appDir, seed);
+  auto rt = makeRuntime(*appDir, seed, options.labels);
   return backend->run(*rt);
 }

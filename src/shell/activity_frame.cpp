@@ -5,7 +5,8 @@
 
 namespace pelmora {
 
-ActivityFrame::ActivityFrame(Screen& screen, int run, ScreenKind kind) : ScreenLogic(screen), run_(run), kind_(kind) {}
+ActivityFrame::ActivityFrame(Screen& screen, int run, ScreenKind kind)
+    : ScreenLogic(screen), run_(run), kind_(kind), columns_(frameColumns(kind, run)) {}
 
 void ActivityFrame::start() {
   makeVoices();
@@ -26,7 +27,7 @@ void ActivityFrame::makeVoices() {
 }
 
 void ActivityFrame::startIntroTimer() {
-  if (isChainFirst(kind_)) t = setTimeout(introDelayMs(kind_, run_), [this] { bf(); });
+  if (isChainFirst(kind_)) t = setTimeout(columns_.introDelayMs, [this] { bf(); });
 }
 
 void ActivityFrame::armNarrationAndBack() {
@@ -59,21 +60,13 @@ void ActivityFrame::armNext() {
 }
 
 void ActivityFrame::armRestart() {
-  switch (kind_) {
-    case ScreenKind::Scene: return;
-    case ScreenKind::FirstTeaching:
-      if (run_ == 10) need("fanhui").on(PointerKind::Click, bind(this, &ActivityFrame::reF));
-      else need("fanhui").on(PointerKind::Click, bind(this, &ActivityFrame::fanhuiF));
-      return;
-    case ScreenKind::SecondTeaching:
-      if (run_ == 10 || run_ == 13 || run_ == 14) need("restart").on(PointerKind::Click, bind(this, &ActivityFrame::restartF));
-      else need("restart").on(PointerKind::Click, bind(this, &ActivityFrame::reF));
-      return;
-    case ScreenKind::Game1:
-    case ScreenKind::Game2:
-    case ScreenKind::Fourth: need("fanhui").on(PointerKind::Click, bind(this, &ActivityFrame::restartF)); return;
-    case ScreenKind::Game3: need("fanhui").on(PointerKind::Click, bind(this, &ActivityFrame::fanhuiF)); return;
-    case ScreenKind::Game4: need("fanhui").on(PointerKind::Click, bind(this, &ActivityFrame::chongwan)); return;
+  if (!hasRestartButton(kind_)) return;
+  Clip& button = need(kind_ == ScreenKind::SecondTeaching ? "restart" : "fanhui");
+  switch (columns_.restart) {
+    case RestartHandler::restartF: button.on(PointerKind::Click, bind(this, &ActivityFrame::restartF)); return;
+    case RestartHandler::fanhuiF: button.on(PointerKind::Click, bind(this, &ActivityFrame::fanhuiF)); return;
+    case RestartHandler::chongwan: button.on(PointerKind::Click, bind(this, &ActivityFrame::chongwan)); return;
+    case RestartHandler::reF: button.on(PointerKind::Click, bind(this, &ActivityFrame::reF)); return;
   }
 }
 
@@ -90,8 +83,7 @@ void ActivityFrame::bf() {
 
 void ActivityFrame::yindaoF(const PointerEvent&) {
   Clip& button = need("yindao");
-  bool keepsVoice = kind_ == ScreenKind::FirstTeaching && (run_ == 1 || run_ == 16 || run_ == 24);
-  if (!keepsVoice) stopVoice();
+  if (!columns_.narrationKeepsVoice) stopVoice();
   if (button.currentFrame() == 1) {
     button.gotoAndStop(2);
     sc = narration.play();
@@ -122,13 +114,9 @@ void ActivityFrame::prevF(const PointerEvent&) {
   if (LoaderSlot* holder = screen().holder()) holder->unload();
 }
 
-bool ActivityFrame::restartClicks() const {
-  return !(kind_ == ScreenKind::SecondTeaching && (run_ == 13 || run_ == 14));
-}
-
 void ActivityFrame::restart() {
   resetBoard();
-  if (restartClicks()) DJ();
+  if (columns_.restartClicks) DJ();
 }
 
 }  // namespace pelmora

@@ -66,7 +66,6 @@ class ActivityFrame : public ScreenLogic {
 
   // Restart: the board's own reset, then the click sound where the screen plays one.
   virtual void resetBoard() {}
-  virtual bool restartClicks() const;
   void restart();
   // Some screens reset their board before the next game opens.
   virtual void beforeNext() {}
@@ -74,6 +73,7 @@ class ActivityFrame : public ScreenLogic {
  private:
   int run_;
   ScreenKind kind_;
+  FrameColumns columns_;
 };
 
 // A screen whose mechanic is not built: the frame alone.

@@ -15,11 +15,9 @@
 
 namespace pelmora {
 
-void Registry::add(const std::string& path, MakeLogic make) { makers_[path] = std::move(make); }
-
 std::unique_ptr<ScreenLogic> Registry::make(Screen& screen) const {
-  auto it = makers_.find(screen.path());
-  return it == makers_.end() ? nullptr : it->second(screen);
+  const MakeLogic* make = makers_.find(screen.path());
+  return make ? (*make)(screen) : nullptr;
 }
 
 void registerShell(Registry& r) {
@@ -27,14 +25,14 @@ void registerShell(Registry& r) {
   r.add<Home>("main");
   r.add<Picker>("menu1", 1, 12);
   r.add<Picker>("menu2", 13, 24);
-  for (int run = 1; run <= kLessons; ++run) {
-    r.add<LessonMenu>(screenPath(run, "caidan"));
-    // Every activity screen has at least its frame; mechanics replace these.
-    for (auto name : kLessonScreens) {
-      auto kind = kindOfScreen(name);
-      if (kind) r.add<FrameOnly>(screenPath(run, name), run, *kind);
-    }
-  }
+  for (int run = 1; run <= kLessons; ++run) r.add<LessonMenu>(screenPath(run, "caidan"));
+}
+
+// Every activity screen that no mechanic claims has its frame alone.
+void registerFrameOnly(Registry& r) {
+  for (int run = 1; run <= kLessons; ++run)
+    for (auto name : kLessonScreens)
+      if (auto kind = kindOfScreen(name); kind && !r.has(screenPath(run, name))) r.add<FrameOnly>(screenPath(run, name), run, *kind);
 }
 
 const Registry& screens() {
@@ -47,6 +45,7 @@ const Registry& screens() {
     registerPenScreens(r);
     registerDrawerScreens(r);
     registerSelectionScreens(r);
+    registerFrameOnly(r);
     return r;
   }();
   return registry;

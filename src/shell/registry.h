@@ -2,11 +2,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "runtime/screen.h"
+#include "shell/screen_claims.h"
 
 namespace pelmora {
 
@@ -14,18 +14,19 @@ using MakeLogic = std::function<std::unique_ptr<ScreenLogic>(Screen&)>;
 
 class Registry {
  public:
-  void add(const std::string& path, MakeLogic make);
+  // A path is claimed once: a second claim throws.
+  void add(const std::string& path, MakeLogic make) { makers_.claim(path, std::move(make)); }
   template <class T, class... Args>
   void add(const std::string& path, Args... args) {
     add(path, [=](Screen& s) { return std::make_unique<T>(s, args...); });
   }
-  bool has(const std::string& path) const { return makers_.count(path) > 0; }
+  bool has(const std::string& path) const { return makers_.has(path); }
   // The logic of a screen, or none for screens that only play (feedback animations).
   std::unique_ptr<ScreenLogic> make(Screen& screen) const;
   size_t size() const { return makers_.size(); }
 
  private:
-  std::map<std::string, MakeLogic> makers_;
+  ScreenClaims<MakeLogic> makers_;
 };
 
 // Every screen of the application.

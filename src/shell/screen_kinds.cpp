@@ -29,11 +29,56 @@ bool hasJudgeButton(ScreenKind k) {
          k == ScreenKind::Fourth;
 }
 
-int introDelayMs(ScreenKind k, int run) {
-  if (k == ScreenKind::FirstTeaching && (run == 5 || run == 6 || run == 7 || run == 13)) return 500;
-  if (k == ScreenKind::Game1 && (run == 7 || run == 15)) return 500;
-  return 1000;
+namespace {
+
+FrameColumns kindColumns(ScreenKind k) {
+  FrameColumns c;
+  switch (k) {
+    case ScreenKind::FirstTeaching:
+    case ScreenKind::Game3: c.restart = RestartHandler::fanhuiF; break;
+    case ScreenKind::SecondTeaching: c.restart = RestartHandler::reF; break;
+    case ScreenKind::Game4: c.restart = RestartHandler::chongwan; break;
+    default: break;
+  }
+  return c;
 }
+
+struct ScreenRow {
+  int run;
+  ScreenKind kind;
+  FrameColumns columns;
+};
+
+using enum RestartHandler;
+constexpr ScreenKind kFirst = ScreenKind::FirstTeaching, kSecond = ScreenKind::SecondTeaching, kGame1 = ScreenKind::Game1;
+
+// The screens whose frame departs from their kind's, each row with every column.
+constexpr ScreenRow kScreenRows[] = {
+    // run, screen, {intro delay, restart handler, restart clicks, narration keeps the voice}
+    {1, kFirst, {1000, fanhuiF, true, true}},
+    {5, kFirst, {500, fanhuiF, true, false}},
+    {6, kFirst, {500, fanhuiF, true, false}},
+    {7, kFirst, {500, fanhuiF, true, false}},
+    {10, kFirst, {1000, reF, true, false}},
+    {13, kFirst, {500, fanhuiF, true, false}},
+    {16, kFirst, {1000, fanhuiF, true, true}},
+    {24, kFirst, {1000, fanhuiF, true, true}},
+    {10, kSecond, {1000, restartF, true, false}},
+    {13, kSecond, {1000, restartF, false, false}},
+    {14, kSecond, {1000, restartF, false, false}},
+    {7, kGame1, {500, restartF, true, false}},
+    {15, kGame1, {500, restartF, true, false}},
+};
+
+}  // namespace
+
+FrameColumns frameColumns(ScreenKind k, int run) {
+  for (const ScreenRow& r : kScreenRows)
+    if (r.run == run && r.kind == k) return r.columns;
+  return kindColumns(k);
+}
+
+int introDelayMs(ScreenKind k, int run) { return frameColumns(k, run).introDelayMs; }
 
 std::string_view narrationSymbol(ScreenKind k) {
   switch (k) {

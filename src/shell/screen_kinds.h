@@ -16,6 +16,18 @@ bool hasNextButton(ScreenKind kind);
 bool hasPrevButton(ScreenKind kind);
 bool hasRestartButton(ScreenKind kind);
 bool hasJudgeButton(ScreenKind kind);
+// The restart handlers, by the names the screens give them.
+enum class RestartHandler { restartF, fanhuiF, chongwan, reF };
+
+// The frame's columns of one activity screen: most screens take their
+// kind's, and a few screens of some runs depart from it (kScreenRows).
+struct FrameColumns {
+  int introDelayMs = 1000;        // chain-first screens
+  RestartHandler restart = RestartHandler::restartF;   // screens with a restart button
+  bool restartClicks = true;      // the restart plays the click sound
+  bool narrationKeepsVoice = false;   // turning the narration on leaves the current voice playing
+};
+FrameColumns frameColumns(ScreenKind kind, int run);
 // The intro delay of a chain-first screen of a run.
 int introDelayMs(ScreenKind kind, int run);
 // The narration and intro sound symbols of a kind ("" where it has none).
@@ -23,5 +35,9 @@ std::string_view narrationSymbol(ScreenKind kind);
 std::string_view introSymbol(ScreenKind kind);
 // The path the next button opens ("" where there is none).
 std::string_view nextPath(ScreenKind kind);
+
+// The instance on every lesson screen that tells a tester which lesson,
+// screen and game it is: placed hidden, shown by the --labels flag.
+inline constexpr std::string_view kCornerLabel = "corner_label";
 
 }  // namespace pelmora

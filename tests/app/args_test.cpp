@@ -35,7 +35,7 @@ TEST(ArgsTest, QuitAfterIsRefusedHeadlessWhereTimeIsVirtual) {
 }
 
 TEST(ArgsTest, UsageNamesEveryFlag) {
-  for (auto flag : {"--assets", "--size", "--fullscreen", "--seed", "--quit-after", "--headless", "--script", "--run"})
+  for (auto flag : {"--assets", "--size", "--fullscreen", "--seed", "--quit-after", "--headless", "--script", "--run", "--labels"})
     EXPECT_NE(usage().find(flag), std::string::npos) << flag;
 }
 

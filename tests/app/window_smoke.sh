@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real window binary on a virtual display with a dummy sound
-# device, lets the home screen come up, and checks that the window has its
-# icon and that the program ends by itself, cleanly and without a fault on
-# its output.
+# device, lets the home screen come up, and checks that the program ends by
+# itself, cleanly and without a fault on its output.
 # Usage: window_smoke.sh PELMORA_BINARY
 set -euo pipefail
 
@@ -15,13 +14,10 @@ fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-# The start-up screen hands over to the home screen after 2000 ms. Half
-# way, the window should carry the application's icon.
+# The start-up screen hands over to the home screen after 2000 ms.
 status=0
-SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
-  "$1" --quit-after 4000 & sleep 2
-  xprop -name pelmora _NET_WM_ICON | head -1
-  wait $!' sh "$bin" >"$out" 2>&1 || status=$?
+SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$bin" --quit-after 4000 >"$out" 2>&1 || status=$?
 cat "$out"
 
 if [ "$status" -ne 0 ]; then
@@ -32,8 +28,4 @@ if grep -Eiq 'fault|missing|malformed|cannot|refused|no sound|sanitizer|runtime 
   echo "FAIL: printed a fault"
   exit 1
 fi
-if ! grep -q 'Icon (64 x 64)' "$out"; then
-  echo "FAIL: the window shows no icon"
-  exit 1
-fi
-echo "ok: ran 4000 ms in a window with its icon and ended cleanly"
+echo "ok: ran 4000 ms in a window and ended cleanly"

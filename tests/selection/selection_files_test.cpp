@@ -13,6 +13,7 @@
 #include "selection/frame_line_matching.h"
 #include "selection/line_matching.h"
 #include "selection/selection_app.h"
+#include "shell/screen_kinds.h"
 #include "selection/swap.h"
 #include "runtime/names.h"
 #include "shell/lesson_runs.h"
@@ -120,7 +121,9 @@ TEST_P(SelectionFileTest, ClipsTheRulesSendToOtherFramesHaveThemAndRestOnFrameOn
 TEST_P(SelectionFileTest, TheCornerLabelNamesTheMechanic) {
   const FileCase& c = GetParam();
   bool found = false;
-  for (const auto& pic : sf.root.frames[0].pictures)
+  const package::Symbol* label = sf.symbol(kCornerLabel);
+  ASSERT_NE(label, nullptr);
+  for (const auto& pic : label->frames[0].pictures)
     found = found || (pic.kind == package::PictureKind::Text && pic.text.find(c.mechanic) != std::string::npos &&
                       pic.text.find("(run " + std::to_string(c.run) + ")") != std::string::npos);
   EXPECT_TRUE(found) << "no corner label with '" << c.mechanic << "'";

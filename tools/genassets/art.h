@@ -2,6 +2,8 @@
 // many screens share, each drawn so that what it does can be seen.
 #pragma once
 
+#include <vector>
+
 #include "builder.h"
 
 namespace gen {
@@ -25,9 +27,14 @@ inline const Colour shadow = rgb(0x000000, 0.2);
 // The click in the house style.
 SoundDef clickTone(const std::string& name);
 
+// Back to where the child came from: a white arrow pointing left on a blue
+// disc, the same on the lesson menu and on every activity.
+std::vector<Picture> backButton();
+
 // Full-stage background with a title strip, below everything else.
 void background(ScreenBuilder& b, Colour top, Colour bottom);
-// A small grey label in the bottom-left corner that tells a tester where they are.
+// A small label in the bottom-left corner that tells a tester where they
+// are, placed hidden as the instance and symbol pelmora::kCornerLabel.
 void cornerLabel(ScreenBuilder& b, const std::string& label);
 
 }  // namespace gen

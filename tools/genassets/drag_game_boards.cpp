@@ -47,14 +47,6 @@ void resting(ScreenBuilder& b, const std::string& name, std::vector<Frame> frame
   b.symbol(name, std::move(frames));
 }
 
-void claim(int run, const std::string& screen, const std::string& mechanic, std::string narration,
-           std::function<void(ScreenBuilder&)> build) {
-  boards()[screenPath(run, screen)] = {mechanic, [build, narration](ScreenBuilder& b, const LessonScreenInfo&) {
-                                         build(b);
-                                         b.narrate(narration);
-                                       }};
-}
-
 void registerDragGameBoards() {
   registerZoneBoards();
   registerToolBoards();

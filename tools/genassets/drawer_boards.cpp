@@ -144,10 +144,10 @@ std::string drawerNarration(const DrawerBoard& d) {
 
 void registerDrawerBoards() {
   for (const DrawerBoard& d : kBoards)
-    boards()[screenPath(d.run, d.screen)] = {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) {
-                                               drawerBoard(b, d);
-                                               b.narrate(drawerNarration(d));
-                                             }};
+    boards().claim(screenPath(d.run, d.screen), {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) {
+                                                   drawerBoard(b, d);
+                                                   b.narrate(drawerNarration(d));
+                                                 }});
 }
 
 }  // namespace gen

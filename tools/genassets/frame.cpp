@@ -4,9 +4,17 @@
 
 namespace gen {
 
-std::map<std::string, Board>& boards() {
-  static std::map<std::string, Board> b;
+pelmora::ScreenClaims<Board>& boards() {
+  static pelmora::ScreenClaims<Board> b;
   return b;
+}
+
+void claimBoard(int run, const std::string& screen, const std::string& mechanic, std::string narration,
+                std::function<void(ScreenBuilder&)> build) {
+  boards().claim(screenPath(run, screen), {mechanic, [build, narration](ScreenBuilder& b, const LessonScreenInfo&) {
+                                             build(b);
+                                             b.narrate(narration);
+                                           }});
 }
 
 namespace {
@@ -36,22 +44,21 @@ Colour skyOf(ScreenKind k) {
 }
 
 void controls(ScreenBuilder& b, ScreenKind k) {
-  // Narration: a speaker, quiet on frame 1, sounding and lit on frame 2.
-  auto speaker = [](Colour disc) {
+  // Narration: a speaker, ready to press on frame 1, sounding and lit on frame 2.
+  auto speaker = [](Colour disc, Colour cone) {
     return std::vector<Picture>{gen::disc(0, 0, 62, 62, disc, palette::white, 6),
-                                polygon({{-30, -12}, {-14, -12}, {6, -30}, {6, 30}, {-14, 12}, {-30, 12}}, palette::ink)};
+                                polygon({{-30, -12}, {-14, -12}, {6, -30}, {6, 30}, {-14, 12}, {-30, 12}}, cone)};
   };
-  std::vector<Picture> off = speaker(palette::grey);
-  std::vector<Picture> on = speaker(palette::sun);
+  std::vector<Picture> off = speaker(palette::purple, palette::white);
+  off.push_back(line({{18, -14}, {25, 0}, {18, 14}}, palette::white, 6));
+  std::vector<Picture> on = speaker(palette::sun, palette::ink);
   on.push_back(line({{16, -16}, {24, 0}, {16, 16}}, palette::ink, 6));
   on.push_back(line({{26, -28}, {38, 0}, {26, 28}}, palette::ink, 6));
   b.symbol("btn_yindao", {frame(off, "", stop()), frame(on, "", stop())});
   b.put("yindao", "btn_yindao", at::yindao.x, at::yindao.y);
 
-  // Back to the lesson menu: a little house.
-  b.symbol("btn_back", {frame({disc(0, 0, 62, 62, palette::blue, palette::white, 6),
-                               polygon({{-34, -2}, {0, -34}, {34, -2}}, palette::white),
-                               rect(-24, -4, 48, 36, palette::white), rect(-8, 10, 16, 22, palette::blue)})});
+  // Back to the lesson menu, drawn as the lesson menu's own back button.
+  b.symbol("btn_back", {frame(backButton())});
   b.put("back", "btn_back", at::back.x, at::back.y);
 
   if (pelmora::hasPrevButton(k)) {
@@ -118,11 +125,11 @@ void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& inf
   b.draw(rect(0, 0, kStageW, kStageH, skyOf(info.kind)));
   b.draw(rect(0, 880, kStageW, 200, rgb(0xFFFFFF, 0.55)));
   b.draw(text(title(info.kind), 560, 30, 800, 110, 64, palette::ink, true));
-  auto it = boards().find(info.path);
+  const Board* board = boards().find(info.path);
   std::string label = "lesson " + std::to_string(info.lesson) + " " + info.screen + " (run " + std::to_string(info.run) + ")";
-  if (it != boards().end()) {
-    label += " " + it->second.mechanic;
-    it->second.build(b, info);
+  if (board) {
+    label += " " + board->mechanic;
+    board->build(b, info);
   } else {
     label += " - frame only";
   }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "art.h"
 #include "shell/lesson_runs.h"
+#include "shell/screen_claims.h"
 #include "shell/screen_kinds.h"
 
 namespace gen {
@@ -43,8 +43,12 @@ struct Board {
   std::function<void(ScreenBuilder&, const LessonScreenInfo&)> build;
 };
 
-// Mechanics claim screens by path; a screen nobody claims shows its frame only.
-std::map<std::string, Board>& boards();
+// Mechanics claim screens by path, each once; a screen nobody claims shows its frame only.
+pelmora::ScreenClaims<Board>& boards();
+// Claims a lesson screen for the board that `build` draws, with what the
+// screen's narration asks of the child.
+void claimBoard(int run, const std::string& screen, const std::string& mechanic, std::string narration,
+                std::function<void(ScreenBuilder&)> build);
 
 // Writes one activity screen: background, the board (if any), then the
 // frame's controls on top, and its sounds.

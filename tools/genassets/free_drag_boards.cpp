@@ -151,17 +151,17 @@ void farm(ScreenBuilder& b, const std::vector<Animal>& who) {
 }  // namespace
 
 void registerFreeDragBoards() {
-  claim(3, "renzhi1", "free drag, snap on overlap", "Drag each of the four animals into a house.", animalHouses);
-  claim(13, "game1", "free drag", "Drag the seven flowers, and plant them in the flower beds.", garden);
-  claim(13, "game3", "free drag", "Share the strawberries out on the three plates.", plates);
-  claim(14, "renzhi2", "free drag, snap on overlap", "Help the three friends hop from lily pad to lily pad.", lilyPads);
-  claim(16, "game4", "free drag", "Sort the shapes into the trays: circles, squares and triangles.", shapes);
-  claim(18, "game3", "free drag", "Bring the ten fish into the pond.", fishPond);
-  claim(18, "renzhi1", "free drag", "Thread the beads. Drag them onto the string, colour by colour.", beads);
-  claim(19, "renzhi1", "free drag", "Lay the numbers from one to ten along the line, in order.", numberLine);
-  claim(23, "baobao", "free drag", "Walk the cat, the pig, the chick and the bear about the farm.",
+  claimBoard(3, "renzhi1", "free drag, snap on overlap", "Drag each of the four animals into a house.", animalHouses);
+  claimBoard(13, "game1", "free drag", "Drag the seven flowers, and plant them in the flower beds.", garden);
+  claimBoard(13, "game3", "free drag", "Share the strawberries out on the three plates.", plates);
+  claimBoard(14, "renzhi2", "free drag, snap on overlap", "Help the three friends hop from lily pad to lily pad.", lilyPads);
+  claimBoard(16, "game4", "free drag", "Sort the shapes into the trays: circles, squares and triangles.", shapes);
+  claimBoard(18, "game3", "free drag", "Bring the ten fish into the pond.", fishPond);
+  claimBoard(18, "renzhi1", "free drag", "Thread the beads. Drag them onto the string, colour by colour.", beads);
+  claimBoard(19, "renzhi1", "free drag", "Lay the numbers from one to ten along the line, in order.", numberLine);
+  claimBoard(23, "baobao", "free drag", "Walk the cat, the pig, the chick and the bear about the farm.",
         [](ScreenBuilder& b) { farm(b, {Animal::Cat, Animal::Pig, Animal::Chick, Animal::Bear}); });
-  claim(13, "baobao", "free drag as run 23 baobao", "Walk the rabbit, the duck, the frog and the bird about the farm.",
+  claimBoard(13, "baobao", "free drag as run 23 baobao", "Walk the rabbit, the duck, the frog and the bird about the farm.",
         [](ScreenBuilder& b) { farm(b, {Animal::Rabbit, Animal::Duck, Animal::Frog, Animal::Bird}); });
 }
 

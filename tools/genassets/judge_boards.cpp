@@ -169,9 +169,9 @@ void registerJudgeBoards() {
   for (const KindBoard& k : kBoards) {
     KindBoard row = k;
     std::string mechanic = k.playsAs ? std::string("kind match as ") + k.playsAs : "kind match";
-    boards()[screenPath(k.run, k.screen)] = {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }};
+    boards().claim(screenPath(k.run, k.screen), {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }});
   }
-  boards()[screenPath(14, "game4")] = {"game frame", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+  boards().claim(screenPath(14, "game4"), {"game frame", [](ScreenBuilder&, const LessonScreenInfo&) {}});
 }
 
 }  // namespace gen

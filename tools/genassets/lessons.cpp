@@ -51,12 +51,13 @@ void lessonMenu(const std::filesystem::path& out, int run, int lesson) {
   b.draw(text("lesson " + std::to_string(lesson), 460, 190, 1000, 150, 110, palette::ink, true));
   cornerLabel(b, "lesson " + std::to_string(lesson) + " menu");
 
-  b.symbol("btn_back", {frame({disc(0, 0, 62, 62, palette::blue, palette::white, 6),
-                               polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)})});
+  b.symbol("btn_back", {frame(backButton())});
   b.put("back", "btn_back", 100, 260);
-  // Goal: a target.
-  b.symbol("btn_mubiao", {frame({disc(0, 0, 80, 80, palette::red, palette::white, 6), ellipse(0, 0, 54, 54, palette::white),
-                                 ellipse(0, 0, 32, 32, palette::red), ellipse(0, 0, 12, 12, palette::white)})});
+  // Goal: a dart in a target on a gold badge, nothing like the red close button above it.
+  b.symbol("btn_mubiao", {frame({disc(0, 0, 80, 80, palette::sun, palette::white, 6), ellipse(0, 0, 54, 54, palette::white),
+                                 ellipse(0, 0, 38, 38, palette::blue), ellipse(0, 0, 22, 22, palette::white),
+                                 ellipse(0, 0, 9, 9, palette::blue), line({{0, 0}, {46, -46}}, palette::ink, 8),
+                                 polygon({{40, -52}, {62, -62}, {52, -40}}, palette::green)})});
   b.put("mubiao", "btn_mubiao", 1740, 270);
 
   activityButton(b, 1, "story", palette::blue,
@@ -77,7 +78,7 @@ void lessonMenu(const std::filesystem::path& out, int run, int lesson) {
 // The two first teaching pages that are their frame and nothing else; run 14's
 // also shows seven pictures that react to nothing.
 void registerFramePages() {
-  boards()[screenPath(14, "renzhi1")] = {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
+  boards().claim(screenPath(14, "renzhi1"), {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) {
     const Colour colours[] = {palette::red, palette::orange, palette::sun, palette::green, palette::blue, palette::purple,
                               rgb(0x00897B)};
     for (int k = 1; k <= 7; ++k) {
@@ -88,8 +89,8 @@ void registerFramePages() {
       b.put("a" + std::to_string(k), sym, 240 + (k - 1) * 240, 500);
     }
     b.narrate("Here are seven cards. The first has one dot, the next has two, up to seven dots. Count the dots on each card.");
-  }};
-  boards()[screenPath(21, "renzhi1")] = {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}};
+  }});
+  boards().claim(screenPath(21, "renzhi1"), {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}});
 }
 
 }  // namespace

@@ -181,7 +181,6 @@ void markBoard(ScreenBuilder& b, const MarkBoard& m) {
     for (int k = 1; k <= m.words; ++k) b.sound(speech("s_hw" + std::to_string(k), kindName(m.items[static_cast<size_t>(k - 1)].kind)));
   }
   putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{palette::red}; });
-  b.narrate(m.narration);
 }
 
 // --- dot stepping -----------------------------------------------------------------
@@ -309,40 +308,29 @@ void paintBoard(ScreenBuilder& b) {
   putPens(b, {"a", 0, 2}, true, [](int k) { return std::vector<Colour>{rgb(k == 1 ? 0xFF0000 : 0x0066FF)}; });
 }
 
-void claim(int run, const char* screen, std::string mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards()[screenPath(run, screen)] = {std::move(mechanic), [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }};
-}
 
 }  // namespace
 
 void registerPenBoards() {
   for (const ColourBoard& c : kColourBoards)
-    claim(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
-          [c](ScreenBuilder& b) {
-            colourBoard(b, c);
-            b.narrate(colourNarration(c));
-          });
-  for (const MarkBoard& m : kMarkBoards) claim(m.run, m.screen, "pen marks items", [m](ScreenBuilder& b) { markBoard(b, m); });
-  // Each board with what its narration asks of the child.
-  auto saying = [](void (*board)(ScreenBuilder&), const char* narration) {
-    return [board, narration](ScreenBuilder& b) {
-      board(b);
-      b.narrate(narration);
-    };
-  };
-  claim(13, "game2", "pen steps along dots",
-        saying(dotBoard, "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?"));
-  claim(8, "game3", "pen ink and drag match",
-        saying(inkDragBoard, "Draw with the red pen if you like. Drag each shape onto the place with the same shape. Then press the yellow tick."));
-  claim(22, "game3", "pen colours and drag match",
-        saying(colourDragBoard, "Pick up a crayon, and colour each shape with the colour of its dot. Drag the green stars onto their places. Then press the yellow tick."));
-  claim(24, "baobao", "pen marks rows and drag match",
-        saying(rowDragBoard, "Each row has a number. Pick up the pen of that row's colour, and mark that many dots. Drag each shape onto the place with the same shape. Then press the yellow tick."));
-  claim(10, "renzhi2", "pen draws red ink", saying(redInkBoard, "Pick up the red pen, and draw on the paper."));
-  claim(7, "game3", "pen draws ink, swatches",
-        saying(swatchInkBoard, "Pick up the crayon. Press a paint pot to choose a colour, and draw a picture on the paper."));
-  claim(15, "game4", "pen paints, eraser",
-        saying(paintBoard, "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away."));
+    claimBoard(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
+               colourNarration(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
+  for (const MarkBoard& m : kMarkBoards)
+    claimBoard(m.run, m.screen, "pen marks items", m.narration, [m](ScreenBuilder& b) { markBoard(b, m); });
+  claimBoard(13, "game2", "pen steps along dots",
+             "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?", dotBoard);
+  claimBoard(8, "game3", "pen ink and drag match",
+             "Draw with the red pen if you like. Drag each shape onto the place with the same shape. Then press the yellow tick.", inkDragBoard);
+  claimBoard(22, "game3", "pen colours and drag match",
+             "Pick up a crayon, and colour each shape with the colour of its dot. Drag the green stars onto their places. Then press the yellow tick.", colourDragBoard);
+  claimBoard(24, "baobao", "pen marks rows and drag match",
+             "Each row has a number. Pick up the pen of that row's colour, and mark that many dots. Drag each shape onto the place with the same shape. Then press the yellow tick.", rowDragBoard);
+  claimBoard(10, "renzhi2", "pen draws red ink",
+             "Pick up the red pen, and draw on the paper.", redInkBoard);
+  claimBoard(7, "game3", "pen draws ink, swatches",
+             "Pick up the crayon. Press a paint pot to choose a colour, and draw a picture on the paper.", swatchInkBoard);
+  claimBoard(15, "game4", "pen paints, eraser",
+             "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away.", paintBoard);
 }
 
 }  // namespace gen

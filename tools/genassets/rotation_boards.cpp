@@ -84,22 +84,22 @@ void windmills(ScreenBuilder& b) {
 void registerRotationBoards() {
   for (const char* screen : {"baobao", "game1", "game3"}) {
     const bool crossed = std::string(screen) == "baobao";
-    claim(17, screen, "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto its place.", [crossed](ScreenBuilder& b) {
+    claimBoard(17, screen, "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto its place.", [crossed](ScreenBuilder& b) {
       snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true);
     });
   }
-  claim(23, "game1", "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto the place with the same shape.",
+  claimBoard(23, "game1", "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto the place with the same shape.",
         [](ScreenBuilder& b) { snapBoard(b, kindNames({4, 3, 2, 1}), kindNames({4, 3, 2, 1}), true); });
   // Its slots take part in nothing, so nothing shows where they are.
-  claim(23, "game3", "turn -60, free drag", "Press a shape twice, quickly, to turn it. Move the shapes about, and make a picture.",
+  claimBoard(23, "game3", "turn -60, free drag", "Press a shape twice, quickly, to turn it. Move the shapes about, and make a picture.",
         [](ScreenBuilder& b) { snapBoard(b, kindNames({1, 2, 3, 4, 5, 2}), kindNames({2, 2, 1, 3, 4, 5}), false); });
-  claim(19, "baobao", "turn +30, free drag", "Press a block twice, quickly, to turn it. Move the blocks about, and build a picture.", [](ScreenBuilder& b) {
+  claimBoard(19, "baobao", "turn +30, free drag", "Press a block twice, quickly, to turn it. Move the blocks about, and build a picture.", [](ScreenBuilder& b) {
     blocks(b, 28, 5, {palette::red, palette::blue, palette::sun, palette::green, palette::purple}, 7);
   });
-  claim(22, "baobao", "turn +30, free drag", "Press a block twice, quickly, to turn it. Move the blocks about, and build a picture.", [](ScreenBuilder& b) {
+  claimBoard(22, "baobao", "turn +30, free drag", "Press a block twice, quickly, to turn it. Move the blocks about, and build a picture.", [](ScreenBuilder& b) {
     blocks(b, 17, 4, {palette::orange, palette::green, rgb(0xF48FB1), palette::blue}, 6);
   });
-  claim(23, "game2", "turn +15, free drag", "Press a windmill twice, quickly, to turn it a little. Move the windmills about as you like.", windmills);
+  claimBoard(23, "game2", "turn +15, free drag", "Press a windmill twice, quickly, to turn it a little. Move the windmills about as you like.", windmills);
 }
 
 }  // namespace gen

@@ -110,7 +110,6 @@ std::string sceneNarration(const SceneLook& look) {
 
 void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
   const bool snowy = look.extra == Extra::Snow;
-  const std::string label = labelOf(info, look.mechanic);
   // The frame's own pictures so far; every frame of the loop shows them.
   Pictures framePictures = b.root().frames.front().pictures;
   if (snowy) {
@@ -202,10 +201,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
     }
   }
 
-  // The loop: every frame shows what the frame has drawn, the label included.
-  ScreenBuilder scratch;
-  cornerLabel(scratch, label);
-  append(framePictures, scratch.root().frames.front().pictures);
+  // The loop: every frame shows what the frame has drawn.
   for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
 
   b.introduce(std::string("Here is a story about ") + (look.count == 1 ? "a " : "the ") + animalWord(look.animal, look.count) +
@@ -223,14 +219,10 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
 
 }  // namespace
 
-std::string labelOf(const LessonScreenInfo& info, const std::string& mechanic) {
-  return "lesson " + std::to_string(info.lesson) + " " + info.screen + " (run " + std::to_string(info.run) + ") " + mechanic;
-}
-
 void registerSceneBoards() {
   for (const auto& [run, look] : looks()) {
     const SceneLook* l = &look;
-    boards()[screenPath(run, "qingjing")] = Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }};
+    boards().claim(screenPath(run, "qingjing"), Board{look.mechanic, [l](ScreenBuilder& b, const LessonScreenInfo& info) { sceneBoard(b, info, *l); }});
   }
   registerTeachingBoards();
 }

@@ -7,9 +7,6 @@
 
 namespace gen {
 
-// The corner label the frame writes on a screen with a board.
-std::string labelOf(const LessonScreenInfo& info, const std::string& mechanic);
-
 void registerTeachingBoards();
 
 // Clips that end their own animation (self_ending.cpp). A clip of `frames`

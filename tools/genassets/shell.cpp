@@ -23,7 +23,9 @@ void startup(const std::filesystem::path& out) {
 
 void home(const std::filesystem::path& out) {
   ScreenBuilder b;
-  background(b, palette::cream, rgb(0xFFE0B2));
+  // The light panel reaches below the pickers' last row of lesson buttons.
+  b.draw(rect(0, 0, kStageW, kStageH, palette::cream));
+  b.draw(rect(0, 960, kStageW, kStageH - 960, rgb(0xFFE0B2)));
   b.draw(rect(0, 0, kStageW, 150, rgb(0xFFCC80)));
   // The tabs show the numbers of the lessons their pickers hold.
   for (int n = 1; n <= 2; ++n) {

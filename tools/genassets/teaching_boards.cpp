@@ -323,16 +323,16 @@ void snowyPage(ScreenBuilder& b) {
 
 void registerTeachingBoards() {
   for (auto& [run, page] : pages()) {
-    boards()[screenPath(run, "renzhi1")] = Board{page.mechanic, [page](ScreenBuilder& b, const LessonScreenInfo& info) {
-                                              page.build(b);
-                                              b.narrate(page.narration);
-                                              pageSounds(b, info.run, page);
-                                            }};
+    boards().claim(screenPath(run, "renzhi1"), Board{page.mechanic, [page](ScreenBuilder& b, const LessonScreenInfo& info) {
+                     page.build(b);
+                     b.narrate(page.narration);
+                     pageSounds(b, info.run, page);
+                   }});
   }
-  boards()[screenPath(5, "renzhi1")] = Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) {
-    snowyPage(b);
-    b.narrate("It is snowing! Drag the three snowballs, the hat and the carrot, and build a snowman.");
-  }};
+  boards().claim(screenPath(5, "renzhi1"), Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) {
+                   snowyPage(b);
+                   b.narrate("It is snowing! Drag the three snowballs, the hat and the carrot, and build a snowman.");
+                 }});
 }
 
 }  // namespace gen
