@@ -4,9 +4,9 @@
 #include <charconv>
 #include <variant>
 
+#include "app/screens.h"
 #include "scenes/scene_screens.h"
 #include "shell/screen_kinds.h"
-#include "shell/registry.h"
 
 namespace pelmora {
 

@@ -29,7 +29,9 @@ class Registry {
   ScreenClaims<MakeLogic> makers_;
 };
 
-// Every screen of the application.
-const Registry& screens();
+// The start-up screen, the home screen, the pickers and the lesson menus.
+void registerShellScreens(Registry& r);
+// Every activity screen that no mechanic has claimed gets its frame alone; registered last.
+void registerFrameOnly(Registry& r);
 
 }  // namespace pelmora

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/screens.h"
 #include "judge/judge_app.h"
 #include "judge/kind_match.h"
 #include "judge/kind_num.h"
 #include "scenes/scene_screens.h"
 #include "shell/lesson_runs.h"
-#include "shell/registry.h"
 
 namespace pelmora::test {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/screens.h"
 #include "monkey.h"
 #include "scenes/scene_screens.h"
 #include "shell/activity_frame.h"
 #include "shell/lesson_runs.h"
-#include "shell/registry.h"
 #include "support/temp_app.h"
 
 namespace pelmora::test {
