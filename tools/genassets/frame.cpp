@@ -17,6 +17,10 @@ void claimBoard(int run, const std::string& screen, const std::string& mechanic,
                                            }});
 }
 
+void claimBoards(std::initializer_list<BoardRow> rows) {
+  for (const BoardRow& r : rows) claimBoard(r.run, r.screen, r.mechanic, r.narration, r.build);
+}
+
 namespace {
 
 const char* title(ScreenKind k) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "art.h"
@@ -49,6 +50,15 @@ pelmora::ScreenClaims<Board>& boards();
 // screen's narration asks of the child.
 void claimBoard(int run, const std::string& screen, const std::string& mechanic, std::string narration,
                 std::function<void(ScreenBuilder&)> build);
+// The same for boards of their own, one a row.
+struct BoardRow {
+  int run;
+  const char* screen;
+  const char* mechanic;
+  const char* narration;
+  void (*build)(ScreenBuilder&);
+};
+void claimBoards(std::initializer_list<BoardRow> rows);
 
 // Writes one activity screen: background, the board (if any), then the
 // frame's controls on top, and its sounds.

@@ -317,20 +317,22 @@ void registerPenBoards() {
                colourNarration(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
   for (const MarkBoard& m : kMarkBoards)
     claimBoard(m.run, m.screen, "pen marks items", m.narration, [m](ScreenBuilder& b) { markBoard(b, m); });
-  claimBoard(13, "game2", "pen steps along dots",
-             "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?", dotBoard);
-  claimBoard(8, "game3", "pen ink and drag match",
-             "Draw with the red pen if you like. Drag each shape onto the place with the same shape. Then press the yellow tick.", inkDragBoard);
-  claimBoard(22, "game3", "pen colours and drag match",
-             "Pick up a crayon, and colour each shape with the colour of its dot. Drag the green stars onto their places. Then press the yellow tick.", colourDragBoard);
-  claimBoard(24, "baobao", "pen marks rows and drag match",
-             "Each row has a number. Pick up the pen of that row's colour, and mark that many dots. Drag each shape onto the place with the same shape. Then press the yellow tick.", rowDragBoard);
-  claimBoard(10, "renzhi2", "pen draws red ink",
-             "Pick up the red pen, and draw on the paper.", redInkBoard);
-  claimBoard(7, "game3", "pen draws ink, swatches",
-             "Pick up the crayon. Press a paint pot to choose a colour, and draw a picture on the paper.", swatchInkBoard);
-  claimBoard(15, "game4", "pen paints, eraser",
-             "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away.", paintBoard);
+  claimBoards({
+      {13, "game2", "pen steps along dots",
+       "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?", dotBoard},
+      {8, "game3", "pen ink and drag match",
+       "Draw with the red pen if you like. Drag each shape onto the place with the same shape. Then press the yellow tick.", inkDragBoard},
+      {22, "game3", "pen colours and drag match",
+       "Pick up a crayon, and colour each shape with the colour of its dot. Drag the green stars onto their places. Then press the yellow tick.", colourDragBoard},
+      {24, "baobao", "pen marks rows and drag match",
+       "Each row has a number. Pick up the pen of that row's colour, and mark that many dots. Drag each shape onto the place with the same shape. Then press the yellow tick.", rowDragBoard},
+      {10, "renzhi2", "pen draws red ink",
+       "Pick up the red pen, and draw on the paper.", redInkBoard},
+      {7, "game3", "pen draws ink, swatches",
+       "Pick up the crayon. Press a paint pot to choose a colour, and draw a picture on the paper.", swatchInkBoard},
+      {15, "game4", "pen paints, eraser",
+       "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away.", paintBoard},
+  });
 }
 
 }  // namespace gen
