@@ -114,6 +114,25 @@ TEST_F(CheckerTest, ATimerStartedForTheChildUnderAnotherScopeBreaksTheTotals) {
   EXPECT_TRUE(has(checker->faults(), FaultKind::Counters, "after child closed: screens 1, timers 1"));
 }
 
+TEST_F(CheckerTest, WhatTheStepThatOpensTheChildEndsBeneathItStaysEnded) {
+  // As `_next` on run 9, game1 puts a held pen down as it opens the next game:
+  // the pen's follow ends in the step that asks for the child.
+  boot([](Child&) {});
+  TickHandler follow = lambda<>(opener->scope(), [] {});
+  const HandlerKey key = follow.key;
+  rt->ticker().add(opener->root(), std::move(follow));
+  checker->onQuiet(++line);
+  rt->ticker().remove(opener->root(), key);
+  opener->ld->load("child");
+  step(true);
+  rt->advance(0);
+  step(false);
+  ASSERT_NE(opener->ld->shown(), nullptr);
+  closeChildAndWait();
+  EXPECT_EQ(checker->report().totalsChecked, 1u);
+  for (const auto& f : checker->faults()) ADD_FAILURE() << monkey::nameOf(f.kind) << ": " << f.message;
+}
+
 TEST_F(CheckerTest, TotalsAreNotComparedOnceThePointerMovedOn) {
   boot([](Child& c) { c.rt().setInterval(c.rt().systemScope(), 100, [] {}); });
   openChild();

@@ -1,8 +1,29 @@
 #include "art.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/screen_kinds.h"
 
 namespace gen {
+
+namespace {
+uint32_t mix(uint32_t rgb, double keep, double towards) {
+  auto ch = [&](int shift) {
+    const double v = ((rgb >> shift) & 0xff) * keep + towards * (1 - keep);
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 255.0))) << shift;
+  };
+  return ch(16) | ch(8) | ch(0);
+}
+}  // namespace
+
+Colour tint(Colour c) { return rgb(mix(c.rgb, 0.25, 255)); }
+Colour shade(Colour c) { return rgb(mix(c.rgb, 0.62, 0)); }
+
+bool pale(Colour c) {
+  const double r = (c.rgb >> 16) & 0xff, g = (c.rgb >> 8) & 0xff, b = c.rgb & 0xff;
+  return 0.299 * r + 0.587 * g + 0.114 * b > 205;
+}
 
 SoundDef clickTone(const std::string& name) { return tone(name, {{1200, 40}, {900, 50}}, 0.4); }
 

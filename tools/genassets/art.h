@@ -24,6 +24,12 @@ inline const Colour grey = rgb(0x90A4AE);
 inline const Colour shadow = rgb(0x000000, 0.2);
 }  // namespace palette
 
+// A light tint and a darker shade of a colour, opaque.
+Colour tint(Colour c);
+Colour shade(Colour c);
+// Whether a colour is too pale to show as a line on white.
+bool pale(Colour c);
+
 // The click in the house style.
 SoundDef clickTone(const std::string& name);
 

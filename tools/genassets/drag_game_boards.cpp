@@ -37,8 +37,7 @@ void turnableKindSymbol(ScreenBuilder& b, const std::string& symbol, double size
   std::vector<Picture> pics = {kindShape(kind, 0, 0, size, kindColour(kind), palette::ink, 4),
                                polygon({{0, -h * 0.62}, {h * 0.3, -h * 0.2}, {h * 0.1, -h * 0.2}, {h * 0.1, h * 0.35},
                                         {-h * 0.1, h * 0.35}, {-h * 0.1, -h * 0.2}, {-h * 0.3, -h * 0.2}},
-                                       palette::white),
-                               text(std::to_string(kind), h * 0.15, h * 0.3, h * 0.5, h * 0.36, size * 0.14, palette::ink, true)};
+                                       palette::white)};
   b.symbol(symbol, {frame(pics)});
 }
 

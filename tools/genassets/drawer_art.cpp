@@ -1,9 +1,11 @@
 #include "drawer_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "kind_art.h"
+#include "scene_art.h"
 
 namespace gen::drawer {
 
@@ -36,6 +38,8 @@ std::vector<Picture> aidPictures(const std::string& name) {
   if (name == "shape_square") return {box(-50, -50, 100, 100, palette::blue, palette::ink, 4)};
   if (name == "shape_triangle") return {outline({{0, -56}, {60, 48}, {-60, 48}}, palette::green, palette::ink, 4)};
   if (name == "shape_rect") return {box(-62, -32, 124, 64, palette::purple, palette::ink, 4)};
+  if (name == "apple") return {ellipse(0, 0, 50, 46, palette::red), ellipse(-17, -15, 12, 8, rgb(0xFFFFFF, 0.6)),
+                               line({{0, -42}, {5, -62}}, rgb(0x5D4037), 7), ellipse(21, -54, 18, 9, rgb(0x43A047))};
   if (name.rfind("card", 0) == 0) {
     return {rect(-42, -54, 90, 116, palette::shadow, 12), box(-45, -58, 90, 116, palette::white, palette::orange, 5, 12),
             text(name.substr(4), -45, -50, 90, 100, 64, palette::ink, true)};
@@ -54,7 +58,16 @@ void aidSymbol(ScreenBuilder& b, const std::string& name) {
   b.symbol(name, {frame(aidPictures(name))});
 }
 
-void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout) {
+Vec2 aidCentre(size_t i, size_t n, PanelLayout layout) {
+  const size_t columns = static_cast<size_t>(layout.columns);
+  const double cell = kWindowW / layout.columns;
+  const double rows = static_cast<double>((n + columns - 1) / columns);
+  const double top = std::max(0.0, (kWindowH - rows * cell) / 2);
+  return {kWindowX + cell * (static_cast<double>(i % columns) + 0.5), kWindowY + top + cell * (static_cast<double>(i / columns) + 0.5)};
+}
+
+void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout,
+                 const std::vector<std::string>& pictures) {
   const double s = layout.scale;
 
   // The cabinet, the stage's full height, its registration point on its left edge.
@@ -66,8 +79,8 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
   // The panel's pieces are drawn in screen pixels and placed at 1/scale, so
   // that they look the same whatever the panel's own scale.
   b.symbol("track", {frame({box(-20, 0, 40, kWindowH, rgb(0xBCAAA4), kDarkWood, 4, 20),
-                            polygon({{0, 14}, {14, 36}, {-14, 36}}, kDarkWood),
-                            polygon({{0, kWindowH - 14}, {14, kWindowH - 36}, {-14, kWindowH - 36}}, kDarkWood),
+                            polygon({{0, 8}, {18, 44}, {-18, 44}}, kDarkWood),
+                            polygon({{0, kWindowH - 8}, {18, kWindowH - 44}, {-18, kWindowH - 44}}, kDarkWood),
                             line({{-10, kWindowH / 2 - 16}, {10, kWindowH / 2 - 16}}, kDarkWood, 4),
                             line({{-10, kWindowH / 2}, {10, kWindowH / 2}}, kDarkWood, 4),
                             line({{-10, kWindowH / 2 + 16}, {10, kWindowH / 2 + 16}}, kDarkWood, 4)})});
@@ -76,14 +89,21 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
   const double cell = kWindowW / layout.columns;
   for (size_t i = 0; i < aids.size(); ++i) {
     aidSymbol(b, aids[i]);
-    const double col = static_cast<double>(i % static_cast<size_t>(layout.columns));
-    const double row = static_cast<double>(i / static_cast<size_t>(layout.columns));
+    const Vec2 at = aidCentre(i, aids.size(), layout);
     // Drawn smaller than the copies they give, so that a copy is plainly a new thing on the table.
-    inside.push_back(place("a" + std::to_string(i + 1), aids[i], tidy(cell * (col + 0.5) / s), tidy(cell * (row + 0.5) / s),
+    inside.push_back(place("a" + std::to_string(i + 1), aids[i], tidy((at.x - kWindowX) / s), tidy((at.y - kWindowY) / s),
                            tidy(0.8 * cell / 120 / s)));
   }
   inside.push_back(place("tuodong", "track", tidy((kWindowW + 45) / s), 0, tidy(1 / s)));
-  Symbol& panel = b.symbol("aid_panel", {frame({rect(0, 0, tidy(kWindowW / s), tidy(kWindowH / s), kWindow)})}, inside);
+  std::vector<Picture> drawn = {rect(0, 0, tidy(kWindowW / s), tidy(kWindowH / s), kWindow)};
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Vec2 at = aidCentre(i, pictures.size(), layout);
+    const std::vector<Picture> look =
+        pictures[i].rfind("mc", 0) == 0 ? std::vector<Picture>{kindShape(kindOfSymbol(pictures[i]), 0, 0, 120, kindColour(kindOfSymbol(pictures[i])), palette::ink, 4)}
+                                        : aidPictures(pictures[i]);
+    for (const Picture& p : art::moved(look, (at.x - kWindowX) / s, (at.y - kWindowY) / s, 0.8 * cell / 120 / s)) drawn.push_back(p);
+  }
+  Symbol& panel = b.symbol("aid_panel", {frame(drawn)}, inside);
   // Aids scrolled above or below the window go out of sight; the band runs
   // to the stage's left edge, so an aid dragged out onto the work area stays in view.
   panel.clip = Area{tidy(-kWindowX / s), 0, tidy((kWindowX + kWindowW + 70) / s), tidy(kWindowH / s)};

@@ -19,7 +19,7 @@ inline constexpr double kWindowX = 1420, kWindowY = 190, kWindowW = 370, kWindow
 
 // Counting aids: "counter_red", "counter_blue", "counter_yellow",
 // "counter_green", "stick", "shape_circle", "shape_square",
-// "shape_triangle", "shape_rect", "card1".."card10", and the kind symbols
+// "shape_triangle", "shape_rect", "card1".."card10", "apple", and the kind symbols
 // "mc1".."mc25". Each is about 120 px across at its natural size.
 void aidSymbol(ScreenBuilder& b, const std::string& name);
 
@@ -28,7 +28,12 @@ struct PanelLayout {
   int columns = 3;
 };
 
-// Places the drawer with aids a1.. of the given symbols, row by row.
-void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout);
+// Where aid i (from 0) of n stands on the stage, at the start.
+Vec2 aidCentre(size_t i, size_t n, PanelLayout layout);
+// Places the drawer with aids a1.. of the given symbols, row by row; a few
+// aids stand in the middle of the window's height.
+// `pictures` are drawn in the panel the same way, as plain pictures, where the drawer does nothing.
+void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout,
+                 const std::vector<std::string>& pictures = {});
 
 }  // namespace gen::drawer

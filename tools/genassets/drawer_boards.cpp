@@ -10,13 +10,14 @@
 #include "frame.h"
 #include "kind_art.h"
 #include "pen_art.h"
+#include "scene_art.h"
 #include "screens.h"
 
 namespace gen {
 
 namespace {
 
-enum class Extra { None, Targets, Child, Fence, Pen };
+enum class Extra { None, Targets, Child, Fence, Pen, Basket };
 
 struct DrawerBoard {
   int run;
@@ -37,8 +38,9 @@ const char* const kKinds =
 
 const char* const kDrawer = "teaching-aid drawer";
 const char* const kTurn90 = "drawer, copies turn +90";
-// Long rows of aids get a smaller panel with more columns.
+// Long rows of aids get a smaller panel with more columns; four aids fill it in two.
 constexpr drawer::PanelLayout kDense{0.75, 4};
+constexpr drawer::PanelLayout kFew{1, 2};
 
 const DrawerBoard kBoards[] = {
     {1, "renzhi2", 18, kCounters, kDrawer},
@@ -47,7 +49,7 @@ const DrawerBoard kBoards[] = {
     {7, "renzhi2", 15, kCounters, kDrawer},
     {8, "renzhi2", 30, kCards, kDrawer},
     {9, "renzhi2", 49, kCounters, kDrawer, Extra::None, kDense},
-    {11, "renzhi2", 4, kShapes, kDrawer},
+    {11, "renzhi2", 4, "apple", kDrawer, Extra::Basket, kFew},
     {12, "renzhi2", 27, kCounters, kDrawer},
     {18, "renzhi2", 21, kCards, kDrawer},
     {19, "renzhi2", 28, kCounters, kDrawer},
@@ -56,7 +58,7 @@ const DrawerBoard kBoards[] = {
     {10, "renzhi1", 4, kShapes, "hidden teaching-aid drawer", Extra::Fence},
     {2, "renzhi2", 20, kShapes, kTurn90},
     {3, "renzhi2", 21, kShapes, kTurn90},
-    {15, "renzhi2", 4, kShapes, "drawer, copies turn +90 beneath a child", Extra::Child},
+    {15, "renzhi2", 4, kShapes, "drawer, copies turn +90 beneath a child", Extra::Child, kFew},
     {17, "renzhi2", 9, kSticks, kTurn90},
     {22, "renzhi2", 15, kShapes, "drawer, copies turn +45"},
     {24, "renzhi2", 10, kSticks, kTurn90},
@@ -81,9 +83,8 @@ void targets(ScreenBuilder& b) {
     const std::string sym = "mc" + std::to_string(kinds[i]);
     drawer::aidSymbol(b, sym);
     const double x = 150 + 180.0 * (i % 7), y = 265 + 165.0 * (i / 7);
-    slotTarget(b, kinds[i], x, y, 140);
     // Faint, so that the copy that covers it is plainly the child's.
-    b.put("b" + std::to_string(i + 1), sym, x, y).alpha = 0.35;
+    putSlot(b, "b" + std::to_string(i + 1), sym, {x, y}, 1, 140, true);
   }
 }
 
@@ -99,13 +100,22 @@ void child(ScreenBuilder& b) {
   b.put("ren", "child", 700, 560);
 }
 
-// A low fence along the front of the work area; copies dragged down go behind it.
+// A low fence along the front of the work area, whole and inside the stage;
+// copies dragged down go behind it.
 void fence(ScreenBuilder& b) {
-  std::vector<Picture> pics = {rect(0, 20, 1380, 22, rgb(0xA1887F)), rect(0, 64, 1380, 22, rgb(0xA1887F))};
-  for (double x = 10; x < 1380; x += 70)
+  std::vector<Picture> pics = {rect(10, 20, 1304, 22, rgb(0xA1887F)), rect(10, 64, 1304, 22, rgb(0xA1887F))};
+  for (double x = 10; x < 1300; x += 70)
     pics.push_back(outline({{x, 0}, {x + 22, -22}, {x + 44, 0}, {x + 44, 110}, {x, 110}}, rgb(0xD7CCC8), rgb(0x8D6E63), 4));
   b.symbol("fence", {frame(pics)});
   b.put("dd", "fence", 0, 750);
+}
+
+// A basket on the work area for the apples the child takes out; nothing tests it.
+void basket(ScreenBuilder& b) {
+  const Colour weave = rgb(0xD7A86E), rim = rgb(0x6D4C41);
+  b.draw(polygon({{380, 520}, {1020, 520}, {960, 800}, {440, 800}}, weave));
+  for (double y : {590.0, 660.0, 730.0}) b.draw(line({{400, y}, {1000, y}}, rim, 6));
+  b.draw(rect(360, 500, 680, 36, rim, 16));
 }
 
 // The pen `a1` (on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
@@ -117,16 +127,25 @@ void redPen(ScreenBuilder& b) {
 
 void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
   if (d.extra == Extra::Targets) targets(b);
+  if (d.extra == Extra::Basket) basket(b);
+  // The hidden drawer waits for its handle: a hand points at it, from beneath where the drawer will show.
+  if (d.extra == Extra::Fence) art::hintHand(b, {1850, 540}, 90);
   drawer::placeDrawer(b, aidsOf(d), d.layout);
   if (d.extra == Extra::Child) child(b);
   if (d.extra == Extra::Fence) fence(b);
   if (d.extra == Extra::Pen) redPen(b);
+  // Where a few aids wait in the drawer, a hand points at the first.
+  if (d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
 }
 
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.
 std::string drawerNarration(const DrawerBoard& d) {
   const std::string set = d.aidSet;
-  const char* aids = set == kCounters ? "counters" : set == kSticks ? "sticks" : set == kCards ? "number cards" : "shapes";
+  const char* aids = set == kCounters ? "counters"
+                     : set == kSticks ? "sticks"
+                     : set == kCards  ? "number cards"
+                     : set == "apple" ? "apples"
+                                      : "shapes";
   std::string say = std::string("Pull the handle to open the drawer. Drag the ") + aids + " out onto the table.";
   const std::string mechanic = d.mechanic;
   if (mechanic.find("turn") != std::string::npos) say += " Press one twice, quickly, to turn it.";
@@ -135,6 +154,7 @@ std::string drawerNarration(const DrawerBoard& d) {
     case Extra::Child: say += " Put them around the child."; break;
     case Extra::Fence: say += " Stand them behind the fence."; break;
     case Extra::Pen: say += " You can draw with the red pen, too."; break;
+    case Extra::Basket: say += " Put them into the basket, and count them."; break;
     case Extra::None: say += " Count them, and make rows and pictures."; break;
   }
   return say;

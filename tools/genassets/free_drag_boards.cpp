@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drag_game_boards.h"
+#include "kind_art.h"
 
 namespace gen {
 
@@ -41,9 +42,12 @@ void animalHouses(ScreenBuilder& b) {
 
 // Run 5, first teaching page: see teaching_boards.cpp, where the snowy page keeps its art.
 
-// Run 13, first game: seven flowers to plant in the beds.
+// Run 13, first game: seven flowers to plant in the beds, each in a hole dug for it.
 void garden(ScreenBuilder& b) {
   for (int i = 0; i < 3; ++i) b.draw(rect(260 + i * 500, 560, 400, 240, rgb(0x8D6E63), 40));
+  const int holes[] = {3, 2, 2};
+  for (int i = 0; i < 3; ++i)
+    for (Vec2 h : spread(static_cast<size_t>(holes[i]), 680, 125, 460 + i * 500)) b.draw(ellipse(h.x, h.y, 48, 26, rgb(0x4E342E)));
   std::vector<std::string> looks;
   for (int k = 0; k < 7; ++k) {
     looks.push_back("flower" + std::to_string(k + 1));
@@ -58,8 +62,12 @@ Pictures strawberry() {
           polygon({{-35, -32}, {-15, -55}, {0, -35}, {15, -55}, {35, -32}}, palette::green), ellipse(-15, 0, 4, 6, palette::sun),
           ellipse(12, 10, 4, 6, palette::sun), ellipse(0, 30, 4, 6, palette::sun)};
 }
+// Each plate shows seven places, so that the berries share out evenly.
 void plates(ScreenBuilder& b) {
-  for (int i = 0; i < 3; ++i) b.draw(disc(420 + i * 540, 700, 230, 120, palette::white, rgb(0xB0BEC5), 8));
+  for (int i = 0; i < 3; ++i) {
+    b.draw(disc(420 + i * 540, 700, 230, 120, palette::white, rgb(0xB0BEC5), 8));
+    for (Vec2 p : rows(7, 4, 655, 95, 90, 420 + i * 540)) b.draw(ring(p.x, p.y, 30, 22, rgb(0xEF9A9A), 5));
+  }
   still(b, "berry", token(strawberry(), 1.0, palette::red));
   putAll(b, repeat({"berry"}, 21), rows(21, 11, 255, 155, 160));
 }
@@ -67,7 +75,7 @@ void plates(ScreenBuilder& b) {
 // Run 14, second teaching page: three friends hop from lily pad to lily pad;
 // the drawer at the side is only a picture.
 void lilyPads(ScreenBuilder& b) {
-  b.draw(ellipse(1060, 640, 880, 170, rgb(0x81D4FA)));
+  b.draw(ellipse(1060, 640, 830, 170, rgb(0x81D4FA)));
   still(b, "pad", {ellipse(0, 0, 95, 60, rgb(0x66BB6A)), polygon({{0, 0}, {60, -45}, {90, -10}}, rgb(0x81D4FA))});
   auto pads = spread(7, 640, 225, 1060);
   for (int n = 1; n <= 7; ++n) b.put("b" + std::to_string(n), "pad", pads[static_cast<size_t>(n - 1)].x, pads[static_cast<size_t>(n - 1)].y);
@@ -88,9 +96,17 @@ void lilyPads(ScreenBuilder& b) {
   putAll(b, looks, spread(3, 310, 300, 1060));
 }
 
-// Run 16, fourth game: circles, squares and triangles to sort into three trays.
+// Run 16, fourth game: circles, squares and triangles to sort into three
+// trays, each tray marked with the shape it takes, in that shape's colour.
 void shapes(ScreenBuilder& b) {
-  for (int i = 0; i < 3; ++i) b.draw(box(180 + i * 540, 560, 480, 260, rgb(0xFFFFFF, 0.6), rgb(0x90A4AE), 6, 30));
+  const Colour colours[] = {palette::red, palette::blue, palette::sun};
+  const std::vector<std::vector<Vec2>> marks = {kindOutline(1, 0, 0, 70), kindOutline(2, 0, 0, 64), kindOutline(3, 0, 0, 70)};
+  for (int i = 0; i < 3; ++i) {
+    b.draw(box(180 + i * 540, 560, 480, 260, tint(colours[i]), shade(colours[i]), 6, 30));
+    std::vector<Vec2> m = marks[static_cast<size_t>(i)];
+    for (Vec2& p : m) p = {p.x + 230 + i * 540, p.y + 610};
+    b.draw(outline(m, colours[i], palette::ink, 4));
+  }
   still(b, "circle", {disc(0, 0, 62, 62, palette::red, palette::ink, 4)});
   still(b, "square", {box(-60, -60, 120, 120, palette::blue, palette::ink, 4, 6)});
   still(b, "triangle", {outline({{0, -66}, {66, 56}, {-66, 56}}, palette::sun, palette::ink, 4)});
@@ -102,6 +118,8 @@ void shapes(ScreenBuilder& b) {
 void fishPond(ScreenBuilder& b) {
   b.draw(ellipse(960, 660, 640, 170, rgb(0x4FC3F7)));
   b.draw(ellipse(960, 660, 590, 140, rgb(0x81D4FA)));
+  // A ripple for each fish to swim to.
+  for (Vec2 p : rows(10, 5, 610, 210, 100)) b.draw(ring(p.x, p.y, 62, 34, rgb(0xFFFFFF, 0.8), 5));
   for (int k = 0; k < 5; ++k) still(b, "fish" + std::to_string(k + 1), token(animal(Animal::Fish), 0.5, kColours[k]));
   putAll(b, repeat({"fish1", "fish2", "fish3", "fish4", "fish5"}, 10), rows(10, 5, 270, 300, 160));
   b.root().frames.push_back(b.root().frames.front());
@@ -132,37 +150,67 @@ void numberLine(ScreenBuilder& b) {
   putAll(b, looks, rows(10, 5, 290, 300, 170));
 }
 
-// The fourth exercises of runs 23 and 13: four animals to walk about the
-// farm; the four pictures b1..b4 are made transparent and do nothing.
-void farm(ScreenBuilder& b, const std::vector<Animal>& who) {
-  b.draw(rect(0, 560, kStageW, 300, rgb(0xAED581)));
-  b.draw(rect(200, 600, 600, 20, rgb(0x8D6E63), 6));
+// The fourth exercises of runs 23 and 13: four animals to bring home, each
+// home drawn on the ground and ringed in the colour of its animal's token;
+// the four pictures b1..b4 over the homes are made transparent and do nothing.
+struct Home {
+  Animal who;
+  Colour colour;
+  Pictures look;   // about 220 by 150, centred
+};
+
+void farm(ScreenBuilder& b, const std::vector<Home>& homes, Colour ground) {
+  b.draw(rect(0, 540, kStageW, 320, ground));
   still(b, "spare", {box(-70, -70, 140, 140, rgb(0xFFFFFF, 0.5), palette::grey, 4, 20)});
-  auto spare = spread(4, 700, 300);
-  for (int n = 1; n <= 4; ++n) b.put("b" + std::to_string(n), "spare", spare[static_cast<size_t>(n - 1)].x, spare[static_cast<size_t>(n - 1)].y);
-  std::vector<std::string> looks;
-  for (size_t k = 0; k < who.size(); ++k) {
-    looks.push_back("farm" + std::to_string(k + 1));
-    still(b, looks.back(), token(animal(who[k]), 0.5, kColours[k]));
+  auto spare = spread(4, 700, 420);
+  for (size_t n = 0; n < 4; ++n) {
+    for (const Picture& p : moved(homes[n].look, spare[n].x, spare[n].y)) b.draw(p);
+    b.draw(ring(spare[n].x, spare[n].y, 120, 84, homes[n].colour, 8));
+    b.put("b" + std::to_string(n + 1), "spare", spare[n].x, spare[n].y);
   }
-  putAll(b, looks, spread(who.size(), 320, 330));
+  std::vector<std::string> looks;
+  for (size_t k = 0; k < homes.size(); ++k) {
+    looks.push_back("farm" + std::to_string(k + 1));
+    still(b, looks.back(), token(animal(homes[k].who), 0.5, homes[k].colour));
+  }
+  // Never above their own homes, so that each has somewhere to go.
+  const size_t at[] = {2, 0, 3, 1};
+  const auto row = spread(homes.size(), 320, 330);
+  std::vector<Vec2> start;
+  for (size_t k = 0; k < homes.size(); ++k) start.push_back(row[at[k]]);
+  putAll(b, looks, start);
 }
+
+Pictures straw(Colour c) { return {ellipse(0, 20, 100, 50, c), ellipse(-40, 6, 40, 18, rgb(0xFFF59D)), ellipse(30, 10, 46, 20, rgb(0xFFF59D))}; }
+Pictures mud() { return {ellipse(0, 10, 105, 60, rgb(0x8D6E63)), ellipse(-30, 0, 36, 18, rgb(0x6D4C41))}; }
+Pictures cave() { return {ellipse(0, 30, 110, 90, rgb(0x9E9E9E)), ellipse(0, 50, 60, 50, rgb(0x424242))}; }
+Pictures water() { return {ellipse(0, 10, 110, 60, rgb(0x4FC3F7)), ellipse(0, 10, 86, 42, rgb(0x81D4FA))}; }
+Pictures hutch() { return {rect(-90, -50, 180, 120, rgb(0xD7CCC8), 16), rect(-60, -20, 120, 90, rgb(0x5D4037), 40)}; }
 
 }  // namespace
 
 void registerFreeDragBoards() {
   claimBoard(3, "renzhi1", "free drag, snap on overlap", "Drag each of the four animals into a house.", animalHouses);
-  claimBoard(13, "game1", "free drag", "Drag the seven flowers, and plant them in the flower beds.", garden);
-  claimBoard(13, "game3", "free drag", "Share the strawberries out on the three plates.", plates);
+  claimBoard(13, "game1", "free drag", "Plant the seven flowers: drag each one into a hole in the flower beds.", garden);
+  claimBoard(13, "game3", "free drag", "Share the strawberries out on the three plates, the same on each.", plates);
   claimBoard(14, "renzhi2", "free drag, snap on overlap", "Help the three friends hop from lily pad to lily pad.", lilyPads);
-  claimBoard(16, "game4", "free drag", "Sort the shapes into the trays: circles, squares and triangles.", shapes);
+  claimBoard(16, "game4", "free drag", "Sort the shapes into the trays: the circles, the squares and the triangles, each into its own tray.", shapes);
   claimBoard(18, "game3", "free drag", "Bring the ten fish into the pond.", fishPond);
   claimBoard(18, "renzhi1", "free drag", "Thread the beads. Drag them onto the string, colour by colour.", beads);
   claimBoard(19, "renzhi1", "free drag", "Lay the numbers from one to ten along the line, in order.", numberLine);
-  claimBoard(23, "baobao", "free drag", "Walk the cat, the pig, the chick and the bear about the farm.",
-        [](ScreenBuilder& b) { farm(b, {Animal::Cat, Animal::Pig, Animal::Chick, Animal::Bear}); });
-  claimBoard(13, "baobao", "free drag as run 23 baobao", "Walk the rabbit, the duck, the frog and the bird about the farm.",
-        [](ScreenBuilder& b) { farm(b, {Animal::Rabbit, Animal::Duck, Animal::Frog, Animal::Bird}); });
+  claimBoard(23, "baobao", "free drag", "Bring the cat, the pig, the chick and the bear home. Each home has the colour of its animal.", [](ScreenBuilder& b) {
+    farm(b,
+         {{Animal::Cat, palette::orange, straw(rgb(0xFFCC80))}, {Animal::Pig, rgb(0x6D4C41), mud()},
+          {Animal::Chick, palette::sun, straw(rgb(0xFFE082))}, {Animal::Bear, rgb(0x616161), cave()}},
+         rgb(0xAED581));
+  });
+  claimBoard(13, "baobao", "free drag as run 23 baobao", "Bring the rabbit, the duck, the frog and the bird home. Each home has the colour of its animal.", [](ScreenBuilder& b) {
+    farm(b,
+         {{Animal::Rabbit, rgb(0x5D4037), hutch()}, {Animal::Duck, palette::blue, water()},
+          {Animal::Frog, palette::green, {ellipse(0, 10, 100, 56, rgb(0x66BB6A)), polygon({{0, 10}, {90, -20}, {96, 30}}, rgb(0xAED581))}},
+          {Animal::Bird, rgb(0x8D6E63), {ellipse(0, 20, 90, 44, rgb(0x8D6E63)), ellipse(0, 8, 64, 26, rgb(0x5D4037))}}},
+         rgb(0xC5E1A5));
+  });
 }
 
 }  // namespace gen

@@ -114,6 +114,25 @@ void teachingPictures(ScreenBuilder& b) {
   b.put("jiangli", "btn_jiangli", at::jiangli.x, at::jiangli.y);
 }
 
+// The game-frame screen has nothing to play; it shows a picture of the
+// lesson's shapes to look at: a house, a tree and the sun built of them.
+void shapeHouse(ScreenBuilder& b) {
+  const Colour ink = palette::ink;
+  b.draw(rect(180, 770, 1560, 30, rgb(0x7CB342), 15));
+  b.draw(box(620, 470, 320, 300, palette::blue, ink, 6));
+  b.draw(outline({{580, 470}, {980, 470}, {780, 250}}, palette::red, ink, 6));
+  b.draw(box(745, 620, 80, 150, rgb(0xFDD835), ink, 5));
+  b.draw(disc(680, 560, 38, 38, palette::green, ink, 5));
+  b.draw(disc(880, 560, 38, 38, palette::green, ink, 5));
+  b.draw(box(1238, 640, 44, 130, rgb(0x8D6E63), ink, 5));
+  b.draw(outline({{1140, 660}, {1380, 660}, {1260, 330}}, palette::green, ink, 6));
+  b.draw(disc(1560, 300, 85, 85, palette::sun, ink, 5));
+  for (double x : {330.0, 460.0}) {
+    b.draw(line({{x, 770}, {x, 640}}, palette::green, 10));
+    b.draw(outline(kindOutline(5, x, 620, 90), palette::purple, ink, 4));
+  }
+}
+
 void kindBoard(ScreenBuilder& b, const KindBoard& k) {
   std::vector<std::string> pieces = symbolsOf(k.pieces), slots = symbolsOf(k.slots);
   // Large enough to drag as placed; a piece that shrinks when it snaps starts larger.
@@ -136,16 +155,14 @@ void kindBoard(ScreenBuilder& b, const KindBoard& k) {
     Vec2 at = places[n];
     std::string name = "b" + std::to_string(n + 1);
     if (sym.rfind("mb", 0) == 0) {
-      kindSymbol(b, sym, 130);
+      kindSymbol(b, sym, size);
       b.put(name, sym, at.x, at.y);
       continue;
     }
     kindSymbol(b, sym, size);
     double scale = k.snapScale.value_or(k.pieceScale);
-    // Hidden slots become transparent at start; the target drawn beneath shows the child where to drop.
-    slotTarget(b, kindOfSymbol(sym), at.x, at.y, size * scale + 16);
-    Placement& p = b.put(name, sym, at.x, at.y, scale);
-    if (k.visibleSlots) p.alpha = 0.45;
+    // Hidden slots become transparent at start; the look drawn beneath shows the child where to drop.
+    putSlot(b, name, sym, at, scale, size * scale + 16, k.visibleSlots);
   }
   for (size_t i = 0; i < pieces.size(); ++i)
     b.put("a" + std::to_string(i + 1), pieces[i], homes[i].x, homes[i].y, k.pieceScale);
@@ -171,7 +188,8 @@ void registerJudgeBoards() {
     std::string mechanic = k.playsAs ? std::string("kind match as ") + k.playsAs : "kind match";
     boards().claim(screenPath(k.run, k.screen), {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }});
   }
-  boards().claim(screenPath(14, "game4"), {"game frame", [](ScreenBuilder&, const LessonScreenInfo&) {}});
+  claimBoard(14, "game4", "game frame",
+             "Look at the picture. The house, the tree and the sun are made of shapes. Which shapes can you see?", shapeHouse);
 }
 
 }  // namespace gen

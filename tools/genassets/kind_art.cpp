@@ -1,5 +1,6 @@
 #include "kind_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,10 +22,6 @@ std::vector<Vec2> regular(double cx, double cy, double r, int n, double startDeg
     pts.push_back({tenth(cx + r * std::cos(a)), tenth(cy + r * std::sin(a))});
   }
   return pts;
-}
-
-Picture badge(int kind, double size) {
-  return text(std::to_string(kind), size * 0.22, size * 0.26, size * 0.26, size * 0.2, size * 0.15, palette::ink, true);
 }
 
 }  // namespace
@@ -76,10 +73,7 @@ void kindSymbol(ScreenBuilder& b, const std::string& symbol, double size) {
   std::string family = symbol.substr(0, 2);
   std::vector<Picture> pics;
   if (family == "mb") {
-    // A target: a frame in the kind's colour with the shape faint inside.
-    double h = size / 2;
-    pics.push_back(box(-h, -h, size, size, rgb(0xFFFFFF, 0.7), kindColour(kind), 7, size * 0.16));
-    pics.push_back(kindShape(kind, 0, 0, size * 0.62, kindColour(kind, 0.35), kindColour(kind, 0.8), 3));
+    pics.push_back(slotLook(kind, 0, 0, size));
   } else {
     pics.push_back(kindShape(kind, 0, 0, size, kindColour(kind), palette::ink, 4));
     if (family == "md") {
@@ -87,12 +81,21 @@ void kindSymbol(ScreenBuilder& b, const std::string& symbol, double size) {
       for (double dx : {-0.14, 0.0, 0.14}) pics.push_back(ellipse(dx * size, size * 0.12, size * 0.05, size * 0.05, palette::white));
     }
   }
-  pics.push_back(badge(kind, size));
   b.symbol(symbol, {frame(pics)});
 }
 
-void slotTarget(ScreenBuilder& b, int kind, double cx, double cy, double size) {
-  b.draw(kindShape(kind, cx, cy, size, rgb(0xFFFFFF, 0.45), kindColour(kind, 0.55), 5));
+Picture slotLook(int kind, double cx, double cy, double size) {
+  return kindShape(kind, cx, cy, size, tint(kindColour(kind)), shade(kindColour(kind)), std::max(6.0, std::round(size * 0.06)));
+}
+
+void slotTarget(ScreenBuilder& b, int kind, double cx, double cy, double size) { b.draw(slotLook(kind, cx, cy, size)); }
+
+Placement& putSlot(ScreenBuilder& b, const std::string& name, const std::string& symbol, Vec2 at, double scale, double size,
+                   bool visible) {
+  slotTarget(b, kindOfSymbol(symbol), at.x, at.y, size);
+  Placement& p = b.put(name, symbol, at.x, at.y, scale);
+  if (visible) p.alpha = 0.25;
+  return p;
 }
 
 }  // namespace gen

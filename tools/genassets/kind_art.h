@@ -1,6 +1,6 @@
 // The look of the kind symbols: one shape and one colour per kind number,
-// so that a child sees which pieces belong together, and the number small
-// in a corner for the tester.
+// so that a child sees which pieces belong together. No number is drawn on
+// a piece: in a counting lesson a child would read it as a quantity.
 #pragma once
 
 #include <string>
@@ -23,10 +23,19 @@ std::string kindName(int kind);
 int kindOfSymbol(const std::string& symbol);
 
 // Defines a kind symbol on the screen, `size` across: pieces ("mc", "md")
-// are solid shapes, "md" with dots, "mb" is a target frame.
+// are solid shapes, "md" with dots, "mb" is a slot.
 void kindSymbol(ScreenBuilder& b, const std::string& symbol, double size);
 
-// A faint target on the board background where a hidden slot waits.
+// The one look of a slot on every drag-and-match board: its kind's shape,
+// as large as the piece that goes there, a strong outline in a darker
+// shade of the kind's colour on a light tint of it.
+Picture slotLook(int kind, double cx, double cy, double size);
+// That look on the board's background, where a slot waits.
 void slotTarget(ScreenBuilder& b, int kind, double cx, double cy, double size);
+// A slot that is an instance of a piece's own symbol: the slot's look is
+// drawn beneath it, `size` across; a slot the screen keeps visible lies
+// faint over it, a hidden one is made transparent by the logic.
+Placement& putSlot(ScreenBuilder& b, const std::string& name, const std::string& symbol, Vec2 at, double scale, double size,
+                   bool visible);
 
 }  // namespace gen

@@ -1,5 +1,6 @@
 // The 24 lesson folders: each lesson's menu and its eight activity screens.
 #include "frame.h"
+#include "kind_art.h"
 #include "screens.h"
 
 namespace gen {
@@ -75,6 +76,28 @@ void lessonMenu(const std::filesystem::path& out, int run, int lesson) {
   b.write(out, "Fenlo/lession" + std::to_string(lesson) + "/caidan");
 }
 
+// Run 21's page has no instances of its own; its pictures teach what the
+// lesson's colouring games ask: a white shape with a dot of a colour becomes
+// that shape in that colour.
+void colourByTheDot(ScreenBuilder& b) {
+  const struct {
+    int kind;
+    Colour colour;
+  } rows[] = {{1, palette::red}, {2, rgb(0xFDD835)}, {3, palette::blue}};
+  for (int r = 0; r < 3; ++r) {
+    const double y = 300 + r * 205;
+    const Colour c = rows[r].colour;
+    b.draw(kindShape(rows[r].kind, 620, y, 165, palette::white, palette::ink, 6));
+    b.draw(disc(620, y, 22, 22, c, palette::white, 3));
+    b.draw(polygon({{790, y - 14}, {1040, y - 14}, {1040, y - 42}, {1115, y}, {1040, y + 42}, {1040, y + 14}, {790, y + 14}},
+                   palette::grey));
+    // A crayon of the dot's colour on its way along the arrow.
+    b.draw(box(850, y - 82, 120, 36, c, shade(c), 4, 8));
+    b.draw(outline({{970, y - 82}, {1010, y - 64}, {970, y - 46}}, c, shade(c), 4));
+    b.draw(kindShape(rows[r].kind, 1300, y, 165, c, palette::ink, 6));
+  }
+}
+
 // The two first teaching pages that are their frame and nothing else; run 14's
 // also shows seven pictures that react to nothing.
 void registerFramePages() {
@@ -90,7 +113,9 @@ void registerFramePages() {
     }
     b.narrate("Here are seven cards. The first has one dot, the next has two, up to seven dots. Count the dots on each card.");
   }});
-  boards().claim(screenPath(21, "renzhi1"), {"- frame page", [](ScreenBuilder&, const LessonScreenInfo&) {}});
+  claimBoard(21, "renzhi1", "- frame page",
+             "Look: a white shape with a coloured dot. Colour it with the crayon of that colour, and the shape takes that colour.",
+             colourByTheDot);
 }
 
 }  // namespace

@@ -221,9 +221,8 @@ void kindRow(ScreenBuilder& b, const std::vector<int>& kinds, const std::string&
     std::string sym = "mc" + std::to_string(kinds[static_cast<size_t>(i)]);
     kindSymbol(b, sym, size);
     Vec2 p = at[static_cast<size_t>(i)];
-    if (asSlots && !visibleSlots) slotTarget(b, kinds[static_cast<size_t>(i)], p.x, p.y, size + 16);
-    Placement& placed = b.put(prefix + std::to_string(i + 1), sym, p.x, p.y);
-    if (asSlots && visibleSlots) placed.alpha = 0.45;
+    if (asSlots) putSlot(b, prefix + std::to_string(i + 1), sym, p, 1, size + 16, visibleSlots);
+    else b.put(prefix + std::to_string(i + 1), sym, p.x, p.y);
   }
 }
 

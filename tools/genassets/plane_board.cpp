@@ -15,19 +15,21 @@ using namespace art;
 namespace {
 
 constexpr int kFlightFrames = 40;
-constexpr double kSeatDx = 72;
+constexpr double kSeatDx = 64;
 const Vec2 kFlight{320, -820};   // where the plane ends, from where it stood
 constexpr double kFlightScale = 0.45;
 
 Pictures planeBody(int kindB, int kindC) {
   const Colour hull = rgb(0xECEFF1), trim = palette::blue;
+  // About 290 across, so that parked side by side the planes keep a clear gap.
   Pictures p = {polygon({{-40, -10}, {40, -10}, {10, -120}, {-20, -120}}, trim),
                 polygon({{-40, 30}, {40, 30}, {10, 110}, {-20, 110}}, trim),
-                polygon({{-150, -20}, {-185, -85}, {-150, -85}, {-110, -20}}, trim),
-                disc(0, 0, 175, 62, hull, palette::ink, 5), polygon({{150, -30}, {190, 0}, {150, 30}}, rgb(0xB0BEC5))};
+                polygon({{-110, -20}, {-142, -82}, {-112, -82}, {-80, -20}}, trim),
+                disc(0, 0, 130, 62, hull, palette::ink, 5), polygon({{108, -28}, {146, 0}, {108, 28}}, rgb(0xB0BEC5))};
+  // Each window shows the slot of its passenger's kind, the passenger's size.
   for (auto [dx, kind] : {std::pair{-kSeatDx, kindB}, std::pair{kSeatDx, kindC}}) {
-    p.push_back(disc(dx, -4, 58, 54, rgb(0xE3F2FD), palette::ink, 4));
-    p.push_back(kindShape(kind, dx, -4, 80, kindColour(kind, 0.3), kindColour(kind, 0.7), 3));
+    p.push_back(disc(dx, -4, 56, 54, palette::white, palette::ink, 4));
+    p.push_back(slotLook(kind, dx, -4, 96));
   }
   return p;
 }

@@ -48,22 +48,48 @@ Pictures block(int shape, Colour c) {
   }
 }
 
-// A dot near the top of each block shows which way it stands.
-void blocks(ScreenBuilder& b, int count, int shapes, const std::vector<Colour>& colours, size_t perRow) {
+// Where a block of a shape goes in the picture to build, and at what turn.
+struct Spot {
+  int shape;
+  double x, y, turn;
+};
+
+// The blocks lie in two rows along the top, close but each with its middle
+// clear to grab, a dot near the top of each showing which way it stands;
+// below, the picture to build shows the place of every block as its outline
+// in its colour.
+void blocks(ScreenBuilder& b, int count, int shapes, const std::vector<Colour>& colours, const std::vector<Spot>& picture) {
+  auto colourOf = [&](int s) { return colours[static_cast<size_t>(s) % colours.size()]; };
+  for (const Spot& s : picture) {
+    Pictures place = block(s.shape, tint(colourOf(s.shape)));
+    for (Picture& p : place) {
+      p.stroke = shade(colourOf(s.shape));
+      p.lineWidth = 6;
+      const double c = std::cos(s.turn * M_PI / 180), n = std::sin(s.turn * M_PI / 180);
+      for (Vec2& q : p.points) q = {std::round(s.x + q.x * c - q.y * n), std::round(s.y + q.x * n + q.y * c)};
+      b.draw(p);
+    }
+  }
   for (int s = 0; s < shapes; ++s) {
-    Pictures p = block(s, colours[static_cast<size_t>(s) % colours.size()]);
+    Pictures p = block(s, colourOf(s));
     p.push_back(ellipse(0, -38, 10, 10, palette::white));
     still(b, "block" + std::to_string(s + 1), p);
   }
-  auto at = rows(static_cast<size_t>(count), perRow, 255, 1700.0 / static_cast<double>(perRow), 160);
+  const auto at = rows(static_cast<size_t>(count), static_cast<size_t>((count + 1) / 2), 250, 120, 125);
   for (int k = 1; k <= count; ++k) {
     const Vec2 p = at[static_cast<size_t>(k - 1)];
     b.put("a" + std::to_string(k), "block" + std::to_string((k - 1) % shapes + 1), p.x, p.y);
   }
 }
 
-// Windmills of six colours to turn by small steps.
+// Windmills of six colours to turn by small steps, and six sticks in the
+// garden below to plant them on.
 void windmills(ScreenBuilder& b) {
+  b.draw(rect(0, 600, kStageW, 260, rgb(0xC5E1A5)));
+  for (Vec2 at : spread(6, 560, 270)) {
+    b.draw(line({{at.x, at.y}, {at.x, at.y + 260}}, rgb(0x8D6E63), 14));
+    b.draw(disc(at.x, at.y, 18, 18, palette::sun, palette::ink, 4));
+  }
   const Colour colours[] = {palette::red, palette::blue, palette::sun, palette::green, palette::purple, palette::orange};
   for (int k = 1; k <= 6; ++k) {
     Pictures p;
@@ -75,7 +101,7 @@ void windmills(ScreenBuilder& b) {
     p.push_back(disc(0, 0, 12, 12, palette::sun, palette::ink, 3));
     still(b, "mill" + std::to_string(k), p);
   }
-  auto at = rows(6, 3, 380, 420, 300);
+  auto at = spread(6, 300, 270);
   for (int k = 1; k <= 6; ++k) b.put("a" + std::to_string(k), "mill" + std::to_string(k), at[static_cast<size_t>(k - 1)].x, at[static_cast<size_t>(k - 1)].y);
 }
 
@@ -90,14 +116,23 @@ void registerRotationBoards() {
   }
   claimBoard(23, "game1", "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto the place with the same shape.",
         [](ScreenBuilder& b) { snapBoard(b, kindNames({4, 3, 2, 1}), kindNames({4, 3, 2, 1}), true); });
-  // Its slots take part in nothing, so nothing shows where they are.
-  claimBoard(23, "game3", "turn -60, free drag", "Press a shape twice, quickly, to turn it. Move the shapes about, and make a picture.",
-        [](ScreenBuilder& b) { snapBoard(b, kindNames({1, 2, 3, 4, 5, 2}), kindNames({2, 2, 1, 3, 4, 5}), false); });
-  claimBoard(19, "baobao", "turn +30, free drag", "Press a block twice, quickly, to turn it. Move the blocks about, and build a picture.", [](ScreenBuilder& b) {
-    blocks(b, 28, 5, {palette::red, palette::blue, palette::sun, palette::green, palette::purple}, 7);
+  // Its slots take part in nothing, but they pair one to one with the pieces, so they show the places to aim at.
+  claimBoard(23, "game3", "turn -60, free drag",
+        "Press a shape twice, quickly, to turn it. Turn each shape the right way, and move it onto the place with the same shape.",
+        [](ScreenBuilder& b) { snapBoard(b, kindNames({1, 2, 3, 4, 5, 2}), kindNames({2, 2, 1, 3, 4, 5}), true); });
+  // A house, a tower, a flower and a boat to build.
+  claimBoard(19, "baobao", "turn +30, free drag",
+        "Press a block twice, quickly, to turn it. Lay the blocks on the pictures, and build a house, a tower, a flower and a boat.", [](ScreenBuilder& b) {
+    blocks(b, 28, 5, {palette::red, palette::blue, palette::sun, palette::green, palette::purple},
+           {{1, 330, 740, 0}, {0, 330, 620, 0}, {1, 620, 740, 0}, {3, 620, 620, 0}, {4, 930, 560, 0}, {4, 930, 720, 0},
+            {2, 1290, 770, 0}, {2, 1450, 770, 0}, {0, 1290, 660, 0}, {0, 1450, 660, 0}, {1, 1690, 740, 0}});
   });
-  claimBoard(22, "baobao", "turn +30, free drag", "Press a block twice, quickly, to turn it. Move the blocks about, and build a picture.", [](ScreenBuilder& b) {
-    blocks(b, 17, 4, {palette::orange, palette::green, rgb(0xF48FB1), palette::blue}, 6);
+  // A train of two wagons behind its engine, and a tree.
+  claimBoard(22, "baobao", "turn +30, free drag",
+        "Press a block twice, quickly, to turn it. Lay the blocks on the pictures, and build a train and a tree.", [](ScreenBuilder& b) {
+    blocks(b, 17, 4, {palette::orange, palette::green, rgb(0xF48FB1), palette::blue},
+           {{1, 380, 730, 0}, {3, 380, 590, 0}, {1, 560, 730, 0}, {2, 760, 760, 0}, {1, 960, 730, 0}, {2, 1160, 760, 0},
+            {0, 1560, 560, 0}, {0, 1560, 690, 0}, {1, 1560, 790, 0}});
   });
   claimBoard(23, "game2", "turn +15, free drag", "Press a windmill twice, quickly, to turn it a little. Move the windmills about as you like.", windmills);
 }

@@ -1,5 +1,6 @@
 #include "scene_art.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gen::art {
@@ -200,10 +201,53 @@ Pictures numeral(int n, Colour c) {
   return {disc(0, 0, 80, 80, c, palette::white, 8), text(std::to_string(n), -80, -80, 160, 160, 110, palette::white, true)};
 }
 
+Pictures pointingHand() {
+  const Colour skin = rgb(0xFFD7B0), edge = rgb(0x8D5A2B);
+  const std::vector<Vec2> thumb = {{-40, 96}, {-74, 62}, {-84, 76}, {-54, 124}};
+  auto parts = [&](Colour c, double grow) {
+    return Pictures{box(-16, 0, 32, 100, c, c, grow, 16), box(-46, 66, 92, 86, c, c, grow, 28), outline(thumb, c, c, grow)};
+  };
+  // The parts drawn once thick in the edge colour and once in skin make one outlined shape.
+  Pictures p = parts(edge, 10);
+  for (auto& q : parts(skin, 0)) {
+    q.stroke.reset();
+    q.lineWidth = 0;
+    p.push_back(q);
+  }
+  for (double y : {88.0, 112.0, 136.0}) p.push_back(line({{14, y}, {38, y}}, edge, 4));
+  p.push_back(box(-42, 150, 84, 34, palette::blue, palette::white, 4, 8));
+  return p;
+}
+
 Pictures card(const Pictures& icon, Colour c) {
   Pictures p = {rect(-100, -92, 200, 200, palette::shadow, 30), box(-100, -100, 200, 200, palette::white, c, 10, 30)};
   append(p, moved(icon, 0, 0, 0.62));
   return p;
+}
+
+Pictures card(const Pictures& icon) { return card(icon, mainColour(icon)); }
+
+Colour mainColour(const Pictures& icon) {
+  Colour best = palette::grey;
+  double most = -1;
+  for (const auto& p : icon) {
+    if (!p.fill || p.fill->alpha < 0.9 || p.kind == PictureKind::Text || p.kind == PictureKind::Polyline) continue;
+    double x0 = p.x, y0 = p.y, x1 = p.x + p.w, y1 = p.y + p.h;
+    if (p.kind == PictureKind::Polygon) {
+      x0 = y0 = 1e9;
+      x1 = y1 = -1e9;
+      for (const auto& pt : p.points) {
+        x0 = std::min(x0, pt.x), y0 = std::min(y0, pt.y);
+        x1 = std::max(x1, pt.x), y1 = std::max(y1, pt.y);
+      }
+    }
+    const double area = (x1 - x0) * (y1 - y0);
+    if (area > most) {
+      most = area;
+      best = rgb(p.fill->rgb);
+    }
+  }
+  return pale(best) ? shade(best) : best;
 }
 
 void flakeSymbols(ScreenBuilder& b) {
@@ -221,6 +265,11 @@ void flakeSymbols(ScreenBuilder& b) {
     }
     still(b, "m" + std::to_string(k), flake);
   }
+}
+
+void hintHand(ScreenBuilder& b, Vec2 tip, double degrees) {
+  if (!b.hasSymbol("hint_hand")) still(b, "hint_hand", pointingHand());
+  b.put("", "hint_hand", tip.x, tip.y).rotation = degrees;
 }
 
 void still(ScreenBuilder& b, const std::string& name, Pictures pics) { b.symbol(name, {frame(std::move(pics))}); }

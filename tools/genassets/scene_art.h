@@ -38,14 +38,24 @@ Pictures star5(Colour c, double r);
 Pictures dots(int n, Colour c);
 // A big numeral in a circle.
 Pictures numeral(int n, Colour c);
+// A hand pointing up, the tip of its finger at the origin, about 180 px long.
+Pictures pointingHand();
 
-// An item a child can press: a raised card with a picture on it.
+// An item a child can press: a raised card with a picture on it, its frame
+// in the colour of what it holds.
 Pictures card(const Pictures& icon, Colour c);
+Pictures card(const Pictures& icon);
+// The colour of the largest filled part of a picture; a pale one darkened, so that it shows on white.
+Colour mainColour(const Pictures& icon);
 
 // Symbols.
 // The five kinds of snowflake, m1..m5, about 200 px across (a flake is shown at a third of that or less).
 void flakeSymbols(ScreenBuilder& b);
 void still(ScreenBuilder& b, const std::string& name, Pictures pics);
+// A hand that shows a child where to start: placed with its fingertip at
+// `tip`, pointing at `degrees` clockwise from straight up. It must not lie
+// over what it points at, or it would take the press meant for it.
+void hintHand(ScreenBuilder& b, Vec2 tip, double degrees);
 // Frame 1 (held) the picture at rest; frame 2 (held) the same picture lit
 // up: a gold halo behind it and a ring round it.
 void twoState(ScreenBuilder& b, const std::string& name, const Pictures& rest, double radius);

@@ -160,7 +160,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
       Pictures full = halo(tree(true), 150);
       b.symbol("qj_tree", {frame(bare, "", stop()), frame(full, "", stop())});
       b.put("mc", "qj_tree", 1260, 540, 1.2);
-      still(b, "qj_button", card(apple(), palette::green));
+      still(b, "qj_button", card(apple()));
       b.put("a1", "qj_button", 600, 560);
       break;
     }

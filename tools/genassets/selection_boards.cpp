@@ -116,7 +116,7 @@ Pictures hookedCard(const Pictures& icon, Colour edge, double w, double h, bool 
   double x = hookOnRight ? -w : 0;
   Pictures p = {rect(x + 6, -h / 2 + 8, w, h, palette::shadow, 24), box(x, -h / 2, w, h, palette::white, edge, 8, 24)};
   append(p, fit(icon, x + w / 2, 0, w - 40, h - 26));
-  p.push_back(disc(0, 0, 17, 17, palette::ink, palette::white, 5));
+  p.push_back(disc(0, 0, 26, 26, palette::ink, palette::white, 6));
   return p;
 }
 
@@ -138,7 +138,7 @@ void lineBoard(ScreenBuilder& b, const LineBoard& L) {
   auto edgeOf = [&](int k, bool right) {
     if (L.theme == Theme::Shapes) return kindColour(k);
     bool numerals = right == (L.theme == Theme::DotsToNumerals);
-    return numerals ? palette::grey : cardColour(k);
+    return numerals ? palette::blue : cardColour(k);
   };
   auto column = [&](char prefix, int n, bool right, double x) {
     std::vector<int> order = rowsOf(n, right);
@@ -172,7 +172,7 @@ void frameLineBoard(ScreenBuilder& b) {
   };
   for (int k = 1; k <= 2; ++k) {
     twoFrames(nameOf('l', k), apples(k), cardColour(k), true);
-    twoFrames(nameOf('r', k), numeralIcon(k), palette::grey, false);
+    twoFrames(nameOf('r', k), numeralIcon(k), palette::blue, false);
   }
   b.put("a1", "l1", 760, 620);
   b.put("a2", "l2", 760, 380);
@@ -294,7 +294,7 @@ void vanishingBoard(ScreenBuilder& b) {
 void optionRow(ScreenBuilder& b, int n, const std::function<Pictures(int)>& icon, bool twoState) {
   for (int k = 1; k <= n; ++k) {
     std::string sym = nameOf('o', k);
-    Pictures rest = card(icon(k), cardColour(k));
+    Pictures rest = card(icon(k));
     if (twoState) {
       Pictures lit = halo(rest, 120);
       b.symbol(sym, {frame(rest, "", stop()), frame(lit, "", stop())});
@@ -373,14 +373,17 @@ void swapBoard(ScreenBuilder& b) {
 // --- choose and place ------------------------------------------------------------------
 
 // Seven shapes above seven empty frames, left of the drawer; frame k+1 of a
-// frame shows shape k. The drawer and the turntable stand without logic on this page.
+// frame shows shape k, and a hand points at the first shape. The drawer and
+// the turntable stand without logic on this page; the drawer shows the same
+// shapes as pictures.
 void placeBoard(ScreenBuilder& b) {
   const double pitch = 175, first = 190;
   for (int k = 1; k <= 7; ++k) {
     std::string sym = "shape" + std::to_string(k);
     still(b, sym, {kindShape(k, 0, 0, 140, kindColour(k), palette::ink, 5)});
-    b.put(nameOf('a', k), sym, first + (k - 1) * pitch, 300);
+    b.put(nameOf('a', k), sym, first + (k - 1) * pitch, 340);
   }
+  hintHand(b, {240, 256}, 180);
   Pictures empty = {box(-78, -78, 156, 156, rgb(0xFFFFFF, 0.8), palette::grey, 6, 24)};
   std::vector<Frame> frames = {frame(empty, "", stop())};
   for (int k = 1; k <= 7; ++k) {
@@ -389,13 +392,13 @@ void placeBoard(ScreenBuilder& b) {
     frames.push_back(frame(full, "", stop()));
   }
   b.symbol("frame_slot", std::move(frames));
-  for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", first + (m - 1) * pitch, 560);
+  for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", first + (m - 1) * pitch, 590);
 
   still(b, "turntable", {ellipse(0, 0, 90, 90, rgb(0xCFD8DC)), ring(0, 0, 90, 90, palette::grey, 6), ellipse(0, 0, 16, 16, palette::ink),
                          line({{0, -80}, {0, 80}}, palette::grey, 4), line({{-80, 0}, {80, 0}}, palette::grey, 4)});
   b.put("zhuanpan", "turntable", 1190, 780);
-  // Empty: aids a1.. inside the panel would share the names of the sources.
-  drawer::placeDrawer(b, {}, {});
+  // No aids a1.. inside the panel: they would share the names of the sources.
+  drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
 }
 
 std::string lineNarration(Theme theme) {

@@ -2,8 +2,7 @@
 // first teaching page. Items are raised cards (or, where an item animates
 // itself, a picture on a round stand) along the bottom of the board; the
 // pictures they act on stand above them. Instances that the page places
-// without logic are small decorations along the top, which look like
-// nothing to press.
+// without logic draw nothing.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -30,21 +29,32 @@ void cards(ScreenBuilder& b, int n, double y, const std::function<Pictures(int)>
   const double first = centreX - gap * (n - 1) / 2.0;
   for (int k = 1; k <= n; ++k) {
     const std::string sym = nameOf("item", k);
-    still(b, sym, card(icon(k), colourOf(k)));
+    still(b, sym, card(icon(k)));
     b.put(nameOf("a", k), sym, first + (k - 1) * gap, y, scale);
   }
 }
 
-// Small flowers along the top of the board, placed as a<from>..a<to>.
+// The a-instances a<from>..a<to> that the page places and no logic reads.
+// They draw nothing: a row of ornaments would be one more set to count.
 void decorations(ScreenBuilder& b, int from, int to) {
-  still(b, "deco", moved(flower(palette::sun), 0, 0, 0.55));
-  const int n = to - from + 1;
-  const double gap = 1100.0 / std::max(1, n - 1);
-  for (int k = from; k <= to; ++k) b.put(nameOf("a", k), "deco", n == 1 ? 960 : 410 + (k - from) * gap, 200);
+  b.symbol("deco", {frame({})});
+  for (int k = from; k <= to; ++k) b.put(nameOf("a", k), "deco", 960, 200);
 }
 
 // The round stand an item that animates itself stands on, so that it looks like something to press.
 const Pictures kStand = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
+
+// n things in a row, 75 px apart: balls, squares or stars.
+Pictures group(int n, Colour c, int look) {
+  Pictures p;
+  for (int i = 0; i < n; ++i) {
+    const double x = (i - (n - 1) / 2.0) * 75;
+    if (look == 0) p.push_back(disc(x, 0, 31, 31, c, palette::white, 5));
+    else if (look == 1) p.push_back(box(x - 28, -28, 56, 56, c, palette::white, 5, 8));
+    else p.push_back(star(x, 0, 36, 16, 5, c));
+  }
+  return p;
+}
 
 Pictures shapeIcon(int k) {
   if (k == 1) return {ellipse(0, 0, 85, 85, palette::red)};
@@ -77,17 +87,22 @@ std::map<int, Page> pages() {
             still(b, "num2", numeral(2, palette::orange));
             b.put("b1", "num1", 480, 470, 1.4);
             b.put("b2", "num2", 480, 470, 1.4);
-            cards(b, 2, 760, [](int k) { return dots(k == 1 ? 2 : 1, colourOf(k + 3)); }, 400);
+            // Each card's dots take the colour of the numeral they bring.
+            cards(b, 2, 760, [](int k) { return k == 1 ? dots(2, palette::orange) : dots(1, palette::green); }, 400);
             decorations(b, 3, 7);
           }, "Press a card, and see what it brings. Two dots bring the number two and two fish. One dot brings the number one and a frog.", {}};
 
-  // A circle and a triangle: each card shows its shape large.
+  // A circle and a triangle: each card shows its shape large, on an easel that waits empty until then.
   m[6] = {"items reveal pictures", [](ScreenBuilder& b) {
+            b.draw(line({{800, 700}, {880, 240}}, rgb(0x8D6E63), 16));
+            b.draw(line({{1120, 700}, {1040, 240}}, rgb(0x8D6E63), 16));
+            b.draw(box(700, 220, 520, 440, palette::white, rgb(0x8D6E63), 12, 16));
             still(b, "big1", {disc(0, 0, 170, 170, palette::red, palette::white, 10)});
             still(b, "big2", {outline({{0, -190}, {200, 150}, {-200, 150}}, palette::blue, palette::white, 10)});
             b.put("b1", "big1", 960, 440);
             b.put("b2", "big2", 960, 440);
             cards(b, 2, 760, shapeIcon, 400);
+            hintHand(b, {648, 760}, 90);
             decorations(b, 3, 7);
           }, "Press the circle card, and a big red circle comes. Press the triangle card, and a big blue triangle comes.", {}};
 
@@ -138,19 +153,18 @@ std::map<int, Page> pages() {
              decorations(b, 5, 7);
            }, "Press a number card. The basket fills with that many apples. One, two, three, four!", {}};
 
-  // Numeral n lights up its column: n red, n green and n blue dots.
+  // Numeral n lights up its column: n balls, n squares and n stars, all in the numeral's colour.
   m[12] = {"items highlight pictures", [](ScreenBuilder& b) {
              const char* rows[] = {"b", "c", "d"};
-             const Colour colours[] = {palette::red, palette::green, palette::blue};
              for (int r = 0; r < 3; ++r)
                for (int k = 1; k <= 3; ++k) {
                  const std::string sym = std::string(rows[r]) + "pic" + std::to_string(k);
-                 twoState(b, sym, dots(k, colours[r]), 95);
+                 twoState(b, sym, group(k, colourOf(k), r), 95);
                  b.put(nameOf(rows[r], k), sym, 560 + (k - 1) * 400, 290 + r * 150, 0.75);
                }
              cards(b, 3, 790, [](int k) { return numeral(k, colourOf(k)); }, 400, 0.85);
              decorations(b, 4, 7);
-           }, "Press a number card. It lights up that many dots in every row.", {}};
+           }, "Press a number card. It lights up that many balls, squares and stars.", {}};
 
   // The sun card opens the bud into a flower.
   m[13] = {"item highlights picture", [](ScreenBuilder& b) {
@@ -217,12 +231,15 @@ std::map<int, Page> pages() {
             decorations(b, 5, 7);
           }, "Press an animal card. Its animal lights up. The duck and the rabbit say their names.", {"Duck", "Rabbit"}};
 
-  // Five, two, one: the card's number says, then that many apples appear.
+  // Five, two, one: the card's number says, then that many apples appear on the branch.
   m[4] = {"word then reveal chain", [](ScreenBuilder& b) {
+            b.draw(line({{250, 372}, {700, 348}, {1200, 360}, {1670, 336}}, rgb(0x6D4C41), 22));
+            for (double x : {330.0, 620.0, 960.0, 1290.0, 1590.0}) b.draw(ellipse(x, 332, 38, 16, rgb(0x43A047)));
             still(b, "apple", apple());
             for (int k = 1; k <= 6; ++k) b.put(nameOf("b", k), "apple", 410 + (k - 1) * 220, 430, 1.2);
             const int shown[] = {5, 2, 1};
             cards(b, 3, 760, [&](int k) { return numeral(shown[k - 1], colourOf(k)); }, 400);
+            hintHand(b, {448, 760}, 90);
             decorations(b, 4, 7);
           }, "Press a number card. Listen to the number, then count the apples that come.", {"Five", "Two", "One"}};
 

@@ -13,26 +13,31 @@ using namespace art;
 
 namespace {
 
+const Colour kBasketRim = rgb(0x6D4C41);
+const Colour kPondEdge = rgb(0x4FC3F7);
+
 Pictures basket(double w, double h, Colour weave) {
   Pictures p = {polygon({{-w / 2, -h / 2 + 30}, {w / 2, -h / 2 + 30}, {w / 2 - 40, h / 2}, {-w / 2 + 40, h / 2}}, weave)};
   for (int i = 1; i < 4; ++i) {
     const double y = -h / 2 + 30 + i * (h - 30) / 4;
-    p.push_back(line({{-w / 2 + 10 + 40.0 * i / 4, y}, {w / 2 - 10 - 40.0 * i / 4, y}}, rgb(0x6D4C41), 6));
+    p.push_back(line({{-w / 2 + 10 + 40.0 * i / 4, y}, {w / 2 - 10 - 40.0 * i / 4, y}}, kBasketRim, 6));
   }
-  p.push_back(rect(-w / 2 - 10, -h / 2 + 14, w + 20, 30, rgb(0x6D4C41), 14));
+  p.push_back(rect(-w / 2 - 10, -h / 2 + 14, w + 20, 30, kBasketRim, 14));
   return p;
 }
 
-// A place of the board: a rounded area in a light colour, with a faint
-// picture of what goes there in its corner.
+// A place of the board: a rounded area in a light colour, with a picture
+// of what goes there in its corner. A piece's ring takes the colour of the
+// edge of the place it belongs in.
 Pictures place(double w, double h, Colour fill, Colour edge, const Pictures& hint) {
   Pictures p = {box(-w / 2, -h / 2, w, h, fill, edge, 8, 40)};
-  append(p, moved(hint, -w / 2 + 70, -h / 2 + 70, 0.5));
+  append(p, moved(hint, -w / 2 + 78, -h / 2 + 78, 0.62));
   return p;
 }
 
+
 Pictures pond(double w, double h) {
-  return {ellipse(0, 0, w / 2, h / 2, rgb(0x4FC3F7)), ellipse(0, 0, w / 2 - 24, h / 2 - 20, rgb(0x81D4FA))};
+  return {ellipse(0, 0, w / 2, h / 2, kPondEdge), ellipse(0, 0, w / 2 - 24, h / 2 - 20, rgb(0x81D4FA))};
 }
 
 // Run 1, fourth exercise: two baskets; two pieces of one kind go in each.
@@ -63,10 +68,10 @@ void fourPlaces(ScreenBuilder& b) {
   b.put("a2", "z_pond", 735, y);
   b.put("a3", "z_toys", 1195, y);
   b.put("a4", "z_pot", 1655, y);
-  still(b, "p_apple", token(apple(), 0.85, palette::red));
-  still(b, "p_ball", token(ball(palette::blue), 0.62, palette::blue));
-  still(b, "p_flower", token(moved(flower(palette::purple), 0, -35), 0.8, palette::purple));
-  still(b, "p_fish", token(animal(Animal::Fish), 0.5, rgb(0x4FC3F7)));
+  still(b, "p_apple", token(apple(), 0.85, kBasketRim));
+  still(b, "p_ball", token(ball(palette::blue), 0.62, palette::green));
+  still(b, "p_flower", token(moved(flower(palette::purple), 0, -35), 0.8, palette::orange));
+  still(b, "p_fish", token(animal(Animal::Fish), 0.5, kPondEdge));
   // b1..b3 apples, b4..b7 balls, b8..b10 flowers, b11, b12 fish, mixed along two rows.
   const char* look[] = {"p_apple", "p_apple", "p_apple", "p_ball", "p_ball", "p_ball", "p_ball",
                         "p_flower", "p_flower", "p_flower", "p_fish", "p_fish"};
@@ -80,15 +85,15 @@ void fourPlaces(ScreenBuilder& b) {
 
 // Run 16, second game: chicks to the nest, fish to the pond, rabbits to the hutch.
 void threeHomes(ScreenBuilder& b) {
-  still(b, "z_nest", place(460, 300, rgb(0xFFE0B2), rgb(0x8D6E63), animal(Animal::Chick)));
+  still(b, "z_nest", place(460, 300, rgb(0xFFF8E1), palette::sun, animal(Animal::Chick)));
   still(b, "z_pond", pond(460, 300));
-  still(b, "z_hutch", place(460, 300, rgb(0xD7CCC8), rgb(0x6D4C41), animal(Animal::Rabbit)));
+  still(b, "z_hutch", place(460, 300, rgb(0xD7CCC8), kBasketRim, animal(Animal::Rabbit)));
   b.put("a", "z_nest", 400, 650);
   b.put("b", "z_pond", 960, 650);
   b.put("c", "z_hutch", 1520, 650);
   still(b, "p_chick", token(animal(Animal::Chick), 0.5, palette::sun));
-  still(b, "p_fish", token(animal(Animal::Fish), 0.5, rgb(0x4FC3F7)));
-  still(b, "p_rabbit", token(animal(Animal::Rabbit), 0.42, rgb(0xBDBDBD)));
+  still(b, "p_fish", token(animal(Animal::Fish), 0.5, kPondEdge));
+  still(b, "p_rabbit", token(animal(Animal::Rabbit), 0.42, kBasketRim));
   const char* look[] = {"p_chick", "p_chick", "p_chick", "p_fish", "p_fish", "p_rabbit", "p_rabbit"};
   const int slotOf[] = {0, 4, 2, 5, 1, 3, 6};
   auto at = spread(7, 310, 225);
@@ -100,10 +105,12 @@ void threeHomes(ScreenBuilder& b) {
 
 // Run 1, fourth game: the two red balls to the toy box, the four fish to
 // the pond; the other five stay out. The box and the pond appear when their
-// buttons are pressed, with a sparkle.
+// buttons are pressed, with a sparkle; each button is the place it shows,
+// small, with a finger pressing it.
 void revealedPlaces(ScreenBuilder& b) {
-  still(b, "z_box", place(460, 300, rgb(0xFFCDD2), palette::red, ball(palette::red)));
-  still(b, "z_pond", pond(560, 300));
+  const Pictures toyBox = place(460, 300, rgb(0xFFCDD2), palette::red, ball(palette::red)), water = pond(560, 300);
+  still(b, "z_box", toyBox);
+  still(b, "z_pond", water);
   // Close enough that one piece can lie over both.
   b.put("mb1", "z_box", 650, 680);
   b.put("mb2", "z_pond", 1240, 680);
@@ -120,17 +127,19 @@ void revealedPlaces(ScreenBuilder& b) {
   resting(b, "sparkle", sparkle);
   b.put("mc1", "sparkle", 650, 680, 0.8);
   b.put("mc2", "sparkle", 1240, 680);
-  auto button = [](const Pictures& icon) {
-    Pictures p = {disc(0, 0, 75, 75, palette::purple, palette::white, 8), star(0, -6, 40, 18, 5, palette::sun)};
-    append(p, moved(icon, 32, 34, 0.22));
+  auto button = [](const Pictures& zone, const Pictures& what, Colour edge) {
+    Pictures p = {rect(-132, -107, 270, 230, palette::shadow, 30), box(-135, -115, 270, 230, palette::white, edge, 10, 30)};
+    append(p, moved(zone, 0, -10, 0.42));
+    append(p, moved(what, 0, -10, 0.6));
+    append(p, moved(pointingHand(), 84, 44, 0.5));
     return p;
   };
-  still(b, "btn_box", button(ball(palette::red)));
-  still(b, "btn_pond", button(animal(Animal::Fish)));
+  still(b, "btn_box", button(toyBox, ball(palette::red), palette::red));
+  still(b, "btn_pond", button(water, animal(Animal::Fish), kPondEdge));
   b.put("b1", "btn_box", 190, 680);
   b.put("b2", "btn_pond", 1730, 680);
   still(b, "p_ball", token(ball(palette::red), 0.62, palette::red));
-  still(b, "p_fish", token(animal(Animal::Fish), 0.5, rgb(0x4FC3F7)));
+  still(b, "p_fish", token(animal(Animal::Fish), 0.5, kPondEdge));
   still(b, "p_sun", token(sun(), 0.42, palette::sun));
   still(b, "p_flower", token(moved(flower(palette::orange), 0, -35), 0.8, palette::orange));
   still(b, "p_star", token(star5(palette::sun, 80), 0.8, palette::sun));

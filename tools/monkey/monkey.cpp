@@ -38,6 +38,13 @@ namespace {
 constexpr PointerKind kPointerKinds[] = {PointerKind::Press, PointerKind::Release, PointerKind::Move,
                                          PointerKind::Click, PointerKind::DoubleClick};
 
+// Each total at the lower of the two.
+Counters lowerOf(const Counters& a, const Counters& b) {
+  return {std::min(a.screens, b.screens),   std::min(a.timers, b.timers),
+          std::min(a.ticks, b.ticks),       std::min(a.stageListeners, b.stageListeners),
+          std::min(a.otherListeners, b.otherListeners), std::min(a.channels, b.channels)};
+}
+
 int depthOf(const Screen* s) {
   int d = 0;
   for (const Screen* o = s->opener(); o; o = o->opener()) ++d;
@@ -168,6 +175,10 @@ void Checker::afterStep(size_t line, bool pointerStep, bool released) {
   if (pointerStep) {
     pendingTotals_.clear();
     if (quiet_ && ++stepsSinceQuiet_ > 1) quiet_.reset();
+    // The step that asks for a screen may end something of the screens
+    // beneath (a held pen's follow, put down by `_next`): that stays ended.
+    // What it starts (a click sound) is over again by the next quiet moment.
+    if (quiet_) quiet_->counters = lowerOf(quiet_->counters, rt_.counters());
   }
 
   std::map<const ScopeToken*, Live> now;
