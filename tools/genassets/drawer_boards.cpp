@@ -145,11 +145,36 @@ void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
   if (d.aids <= 4 && d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
 }
 
+// The narration: how to open the drawer, what comes out of it, and what the screen adds.
+std::string drawerNarration(const DrawerBoard& d) {
+  const std::string set = d.aidSet;
+  const char* aids = set == kCounters ? "counters"
+                     : set == kSticks ? "sticks"
+                     : set == kCards  ? "number cards"
+                     : set == "apple" ? "apples"
+                                      : "shapes";
+  std::string say = std::string("Pull the handle to open the drawer. Drag the ") + aids + " out onto the table.";
+  const std::string mechanic = d.mechanic;
+  if (mechanic.find("turn") != std::string::npos) say += " Press one twice, quickly, to turn it.";
+  switch (d.extra) {
+    case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
+    case Extra::Child: say += " Put them around the child."; break;
+    case Extra::Fence: say += " Stand them behind the fence."; break;
+    case Extra::Pen: say += " You can draw with the red pen, too."; break;
+    case Extra::Basket: say += " Put them into the basket, and count them."; break;
+    case Extra::None: say += " Count them, and make rows and pictures."; break;
+  }
+  return say;
+}
+
 }  // namespace
 
 void registerDrawerBoards() {
   for (const DrawerBoard& d : kBoards)
-    boards().claim(screenPath(d.run, d.screen), {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) { drawerBoard(b, d); }});
+    boards().claim(screenPath(d.run, d.screen), {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) {
+                                                   drawerBoard(b, d);
+                                                   b.narrate(drawerNarration(d));
+                                                 }});
 }
 
 }  // namespace gen

@@ -2,6 +2,7 @@
 // board, slots in a row below, each piece an instance of its kind symbol with
 // its registration point at its centre. Slots lie beneath the pieces, so a
 // transparent slot never catches a press meant for a piece.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -243,6 +244,17 @@ void kindBoard(ScreenBuilder& b, const KindBoard& k) {
   for (size_t i = 0; i < pieces.size(); ++i)
     b.put("a" + std::to_string(i + 1), pieces[i], homes[i].x, homes[i].y, k.pieceScale);
   if (std::string(k.screen) == "renzhi1") teachingPictures(b);
+
+  // The narration names the places' shapes where there are few enough to remember.
+  std::vector<std::string> names;
+  for (const auto& sym : slots) {
+    std::string n = "the " + kindName(kindOfSymbol(sym));
+    if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  }
+  std::string say = "Drag each shape onto the place with the same shape and colour.";
+  if (names.size() <= 3) say += " Find the places for " + listed(names) + ".";
+  if (pieces.size() > slots.size()) say += " Some shapes have no place.";
+  b.narrate(say + " " + kPressTick);
 }
 
 }  // namespace
@@ -253,7 +265,8 @@ void registerJudgeBoards() {
     std::string mechanic = k.playsAs ? std::string("kind match as ") + k.playsAs : "kind match";
     boards().claim(screenPath(k.run, k.screen), {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }});
   }
-  boards().claim(screenPath(14, "game4"), {"game frame", [](ScreenBuilder& b, const LessonScreenInfo&) { shapeHouse(b); }});
+  claimBoard(14, "game4", "game frame",
+             "Look at the picture. The house, the tree and the sun are made of shapes. Which shapes can you see?", shapeHouse);
 }
 
 }  // namespace gen

@@ -129,6 +129,17 @@ void colourBoard(ScreenBuilder& b, const ColourBoard& c) {
   putPens(b, c.pens, eraser, [&](int k) { return std::vector<Colour>{frameColour(c.plusOne ? k + 1 : k)}; });
 }
 
+std::string colourNarration(const ColourBoard& c) {
+  // The screens whose judge button is shown but never armed.
+  const std::string path = screenPath(c.run, c.screen);
+  const bool judged = path != screenPath(10, "game3") && path != screenPath(13, "game4") && path != screenPath(14, "baobao");
+  std::string say = c.swatches
+                        ? "Pick up the crayon. Press a paint pot to choose its colour. Colour each square of the heart with the colour of its dot."
+                        : std::string("Pick up a crayon, and colour each shape with the colour of its dot.") +
+                              (c.plusOne && c.pens.first == 0 ? " The eraser makes a shape white again." : "");
+  return judged ? say + " " + kPressTick : say;
+}
+
 // --- marking -------------------------------------------------------------------
 
 struct MarkItem {
@@ -142,14 +153,19 @@ struct MarkBoard {
   std::vector<MarkItem> items;   // left to right, row by row
   int columns;
   int words;                     // a spoken-word button `c`k under item k
+  const char* narration;
 };
 
 const MarkBoard kMarkBoards[] = {
-    {4, "baobao", {{"b1", 4}, {"b2", 1}, {"b3", 2}}, 3, 3},
+    {4, "baobao", {{"b1", 4}, {"b2", 1}, {"b3", 2}}, 3, 3,
+     "Press a speaker to hear a shape's name. Pick up the red pen, and mark the green star. Then press the yellow tick."},
     {4, "game2", {{"b1", 1}, {"b2", 1}, {"b3", 1}, {"b4", 1}, {"b5", 3}, {"b6", 1},
-                  {"b7", 1}, {"b8", 1}, {"b9", 1}, {"b10", 1}, {"b11", 1}, {"b12", 1}}, 6, 0},
-    {20, "game1", {{"a1", 4}, {"b1", 2}, {"a2", 4}, {"b2", 2}, {"b3", 2}, {"a3", 4}}, 6, 0},
-    {23, "game4", {{"b1", 6}, {"b2", 6}, {"b3", 5}, {"b4", 6}}, 4, 0},
+                  {"b7", 1}, {"b8", 1}, {"b9", 1}, {"b10", 1}, {"b11", 1}, {"b12", 1}}, 6, 0,
+     "Here are many red circles. One shape is not a circle. Pick up the red pen, and mark it. Then press the yellow tick."},
+    {20, "game1", {{"a1", 4}, {"b1", 2}, {"a2", 4}, {"b2", 2}, {"b3", 2}, {"a3", 4}}, 6, 0,
+     "Pick up the red pen, and mark every green star. How many are there? Then press the yellow tick."},
+    {23, "game4", {{"b1", 6}, {"b2", 6}, {"b3", 5}, {"b4", 6}}, 4, 0,
+     "Look at the four shapes. One is not like the others. Pick up the red pen, and mark it. Then press the yellow tick."},
 };
 
 void markBoard(ScreenBuilder& b, const MarkBoard& m) {
@@ -176,7 +192,8 @@ void markBoard(ScreenBuilder& b, const MarkBoard& m) {
       Vec2 item = at[static_cast<size_t>(k - 1)];
       b.put("c" + std::to_string(k), "word", item.x, item.y + size * 0.5 + 70);
     }
-    for (int k = 1; k <= m.words; ++k) b.sound(voice("s_hw" + std::to_string(k), m.run * 8 + k, 900));
+    // Each speaker says the name of the shape above it.
+    for (int k = 1; k <= m.words; ++k) b.sound(speech("s_hw" + std::to_string(k), kindName(m.items[static_cast<size_t>(k - 1)].kind)));
   }
   putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{palette::red}; });
 }
@@ -305,24 +322,31 @@ void paintBoard(ScreenBuilder& b) {
   putPens(b, {"a", 0, 2}, true, [](int k) { return std::vector<Colour>{rgb(k == 1 ? 0xFF0000 : 0x0066FF)}; });
 }
 
-void claim(int run, const char* screen, std::string mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards().claim(screenPath(run, screen), {std::move(mechanic), [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
-}
 
 }  // namespace
 
 void registerPenBoards() {
   for (const ColourBoard& c : kColourBoards)
-    claim(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
-          [c](ScreenBuilder& b) { colourBoard(b, c); });
-  for (const MarkBoard& m : kMarkBoards) claim(m.run, m.screen, "pen marks items", [m](ScreenBuilder& b) { markBoard(b, m); });
-  claim(13, "game2", "pen steps along dots", dotBoard);
-  claim(8, "game3", "pen ink and drag match", inkDragBoard);
-  claim(22, "game3", "pen colours and drag match", colourDragBoard);
-  claim(24, "baobao", "pen marks rows and drag match", rowDragBoard);
-  claim(10, "renzhi2", "pen draws red ink", redInkBoard);
-  claim(7, "game3", "pen draws ink, swatches", swatchInkBoard);
-  claim(15, "game4", "pen paints, eraser", paintBoard);
+    claimBoard(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
+               colourNarration(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
+  for (const MarkBoard& m : kMarkBoards)
+    claimBoard(m.run, m.screen, "pen marks items", m.narration, [m](ScreenBuilder& b) { markBoard(b, m); });
+  claimBoards({
+      {13, "game2", "pen steps along dots",
+       "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?", dotBoard},
+      {8, "game3", "pen ink and drag match",
+       "Draw with the red pen if you like. Drag each shape onto the place with the same shape. Then press the yellow tick.", inkDragBoard},
+      {22, "game3", "pen colours and drag match",
+       "Pick up a crayon, and colour each shape with the colour of its dot. Drag the green stars onto their places. Then press the yellow tick.", colourDragBoard},
+      {24, "baobao", "pen marks rows and drag match",
+       "Each row has a number. Pick up the pen of that row's colour, and mark that many dots. Drag each shape onto the place with the same shape. Then press the yellow tick.", rowDragBoard},
+      {10, "renzhi2", "pen draws red ink",
+       "Pick up the red pen, and draw on the paper.", redInkBoard},
+      {7, "game3", "pen draws ink, swatches",
+       "Pick up the crayon. Press a paint pot to choose a colour, and draw a picture on the paper.", swatchInkBoard},
+      {15, "game4", "pen paints, eraser",
+       "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away.", paintBoard},
+  });
 }
 
 }  // namespace gen

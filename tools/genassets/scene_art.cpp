@@ -367,6 +367,12 @@ SoundDef tune(const std::string& name, int seed, int ms) {
   return s;
 }
 
+std::string animalWord(Animal a, int count) {
+  static const char* names[] = {"duck", "rabbit", "fish", "cat", "chick", "frog", "pig", "bear", "bird"};
+  std::string w = names[static_cast<int>(a)];
+  return count == 1 || a == Animal::Fish ? w : w + "s";
+}
+
 SoundDef pop(const std::string& name) { return tone(name, {{660, 120}, {880, 120}, {1320, 200}, {0, 160}}, 0.4); }
 
 }  // namespace gen::art

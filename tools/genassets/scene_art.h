@@ -24,6 +24,8 @@ Picture onStage(const Picture& ellipse);
 enum class Animal { Duck, Rabbit, Fish, Cat, Chick, Frog, Pig, Bear, Bird };
 // An animal about 200 px across, centred on the origin.
 Pictures animal(Animal a);
+// Its name as the voices say it, for one or for `count` of them: "duck", "ducks".
+std::string animalWord(Animal a, int count = 1);
 Pictures sun();
 Pictures cloud();
 Pictures tree(bool apples);

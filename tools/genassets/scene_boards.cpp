@@ -2,6 +2,7 @@
 // picture a child reads at a glance: a meadow with a sun, clouds, trees and
 // a few animals to count, and on some lessons a button, a riddle box or snow.
 // Its top-level clip plays a short loop of its own.
+#include <cctype>
 #include <map>
 
 #include "scene_art.h"
@@ -80,6 +81,31 @@ Pictures meadow(bool snowy, Colour flowers, bool house) {
   if (!snowy)
     for (double x : {150.0, 520.0, 1350.0, 1700.0}) append(p, moved(flower(flowers), x, 900, 0.9));
   return p;
+}
+
+// What the narration says: the animals to count, and what else the scene shows or does.
+std::string sceneNarration(const SceneLook& look) {
+  const bool snowy = look.extra == Extra::Snow;
+  const std::string one = animalWord(look.animal), many = animalWord(look.animal, look.count);
+  std::string say = snowy ? "It is snowing. Look at the snowman!" : "The sun is shining on the meadow.";
+  if (look.count == 1) {
+    say += " Can you see the " + one + "? There is one " + one + ".";
+  } else {
+    std::vector<std::string> counting;
+    for (int k = 1; k <= look.count; ++k) counting.push_back(numberWord(k));
+    std::string all = numberWord(look.count);
+    all[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(all[0])));
+    say += " How many " + many + " can you see? Count them with me: " + listed(counting) + ". " + all + " " + many + "!";
+  }
+  if (look.house) say += " Can you see the house?";
+  if (!snowy) say += std::string(" Look at the ") + (look.flowers == palette::red ? "red" : look.flowers == palette::purple ? "purple" : look.flowers == palette::blue ? "blue" : "orange") + " flowers.";
+  switch (look.extra) {
+    case Extra::Music: say += " Listen! A bird is singing in the tree."; break;
+    case Extra::ClipButton: say += " Press the apple card, and the tree fills with apples."; break;
+    case Extra::Riddle: say += " Press the question mark, and see who is in the box."; break;
+    default: break;
+  }
+  return say;
 }
 
 void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
@@ -178,6 +204,10 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
 
   // The loop: every frame shows what the frame has drawn.
   for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
+
+  b.introduce(std::string("Here is a story about ") + (look.count == 1 ? "a " : "the ") + animalWord(look.animal, look.count) +
+              (snowy ? " on a snowy day." : " on the meadow."));
+  b.narrate(sceneNarration(look));
 
   switch (look.extra) {
     case Extra::Music:

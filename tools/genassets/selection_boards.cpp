@@ -409,8 +409,14 @@ void placeBoard(ScreenBuilder& b) {
   drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
 }
 
-void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards().claim(screenPath(run, screen), {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
+std::string lineNarration(Theme theme) {
+  std::string say;
+  switch (theme) {
+    case Theme::DotsToNumerals: say = "Join each group of dots to its number with a line."; break;
+    case Theme::NumeralsToDots: say = "Join each number to the group with that many dots with a line."; break;
+    case Theme::Shapes: say = "Join each shape to its outline with a line."; break;
+  }
+  return say + " " + kPressTick;
 }
 
 }  // namespace
@@ -418,18 +424,30 @@ void claim(int run, const std::string& screen, const std::string& mechanic, std:
 void registerSelectionBoards() {
   for (const LineBoard& L : kLineBoards) {
     LineBoard row = L;
-    claim(L.run, L.screen, std::string("line matching, ") + L.form, [row](ScreenBuilder& b) { lineBoard(b, row); });
+    claimBoard(L.run, L.screen, std::string("line matching, ") + L.form, lineNarration(L.theme), [row](ScreenBuilder& b) { lineBoard(b, row); });
   }
-  claim(18, "game1", "line matching by frames and alpha", frameLineBoard);
-  claim(9, "game4", "click order, dots 20 down to 1", dotsBoard);
-  claim(9, "game1", "click order, dots 20 down to 1 and round, pen", fishDotsBoard);
-  claim(3, "game4", "click order, the frog's way", frogBoard);
-  claim(12, "game3", "click order, vanishing cards", vanishingBoard);
-  claim(2, "game3", "choose one, display", latchBoard);
-  claim(9, "baobao", "choose one, slide", slideBoard);
-  claim(4, "game4", "choose one, instant answer", phoneBoard);
-  claim(4, "game3", "swap into order", swapBoard);
-  claim(13, "renzhi2", "choose and place", placeBoard);
+  claimBoards({
+      {18, "game1", "line matching by frames and alpha",
+       "Join the apples to their numbers: the two apples to the two, and the one apple to the one. Then press the yellow tick.", frameLineBoard},
+      {9, "game4", "click order, dots 20 down to 1",
+       "Press the dots from twenty down to one, and see what they make. Then press the yellow tick.", dotsBoard},
+      {9, "game1", "click order, dots 20 down to 1 and round, pen",
+       "Press the dots from twenty down to one, then twenty again, and draw a fish. You may hold the red pen. Then press the yellow tick.", fishDotsBoard},
+      {3, "game4", "click order, the frog's way",
+       "Help the frog across the pond. Press the lily pads from one to ten, in order. Then press the yellow tick.", frogBoard},
+      {12, "game3", "click order, vanishing cards",
+       "Press the numbers from one to fifteen, in order. Each one goes away. Then press the yellow tick.", vanishingBoard},
+      {2, "game3", "choose one, display",
+       "How many apples are there? Press the right number. Then press the yellow tick.", latchBoard},
+      {9, "baobao", "choose one, slide",
+       "How many ducks are there? Press the right number, and the cart takes it to them. Then press the yellow tick.", slideBoard},
+      {4, "game4", "choose one, instant answer",
+       "The telephone shows two dots. Press the key with the right number, and the telephone rings.", phoneBoard},
+      {4, "game3", "swap into order",
+       "Two numbers are in the wrong place. Press them both to swap them, so that the numbers go from one to six. Then press the yellow tick.", swapBoard},
+      {13, "renzhi2", "choose and place",
+       "Press a shape, then press an empty frame, and the shape goes into it.", placeBoard},
+  });
 }
 
 }  // namespace gen

@@ -153,11 +153,11 @@ void candyJars(ScreenBuilder& b) {
 }  // namespace
 
 void registerToolBoards() {
-  claim(2, "game2", "mark tool", markApples);
-  claim(24, "game4", "mark tool", markThree);
-  claim(3, "game2", "counter tool", applePlates);
-  claim(20, "game2", "counter tool", bubbleJars);
-  claim(20, "game4", "counter tool", candyJars);
+  claimBoard(2, "game2", "mark tool", "Look at the picture in the gold frame. Drag the stamp onto the two cards that show the same thing. Then press the yellow tick.", markApples);
+  claimBoard(24, "game4", "mark tool", "Look at the picture in the gold frame. Drag the stamp onto the card with just as many dots. Then press the yellow tick.", markThree);
+  claimBoard(3, "game2", "counter tool", "Look at the number on each plate. Drag the apple onto the plate, once for each apple it needs. Then press the yellow tick.", applePlates);
+  claimBoard(20, "game2", "counter tool", "Look at the number on each jar. Drag the bubble into the jar, once for each bubble it needs. Then press the yellow tick.", bubbleJars);
+  claimBoard(20, "game4", "counter tool", "Look at the number on each jar. Drag the sweet into the jar, once for each sweet it needs. Then press the yellow tick.", candyJars);
 }
 
 }  // namespace gen
