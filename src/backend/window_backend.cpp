@@ -5,119 +5,15 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "app/icon.h"
 #include "backend/backend.h"
+#include "backend/mixer_sink.h"
 #include "runtime/renderer.h"
 
 namespace pelmora {
 
 namespace {
-
-constexpr int kRate = 44100;
-
-// Plays the runtime's channels through SDL_mixer. The runtime keeps time;
-// this only makes it heard, and halts a mixer channel whenever the
-// runtime ends or stops its channel.
-class MixerSink : public AudioSink {
- public:
-  bool open() {
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-      std::cerr << "pelmora: no sound (" << Mix_GetError() << ")\n";
-      return false;
-    }
-    Mix_AllocateChannels(allocated_ = 32);
-    open_ = true;
-    return true;
-  }
-  ~MixerSink() override {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : offsets_) Mix_FreeChunk(chunk);
-    for (auto& [def, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-  }
-
-  void start(uint64_t channel, const Assets& assets, const package::SoundDef& sound, int fromMs) override {
-    if (!open_) return;
-    Mix_Chunk* chunk = chunkFor(assets, sound);
-    if (!chunk) return;
-    int mix = freeChannel();
-    Mix_Chunk* play = chunk;
-    if (fromMs > 0) {
-      Uint32 offset = static_cast<Uint32>(uint64_t(fromMs) * kRate / 1000) * 4;
-      if (offset >= chunk->alen) return;
-      play = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
-      offsets_[channel] = play;
-    }
-    if (Mix_PlayChannel(mix, play, 0) >= 0) playing_[channel] = mix;
-  }
-
-  void stop(uint64_t channel) override {
-    if (auto it = playing_.find(channel); it != playing_.end()) {
-      Mix_HaltChannel(it->second);
-      playing_.erase(it);
-    }
-    if (auto it = offsets_.find(channel); it != offsets_.end()) {
-      Mix_FreeChunk(it->second);
-      offsets_.erase(it);
-    }
-  }
-
- private:
-  int freeChannel() {
-    for (int i = 0; i < allocated_; ++i)
-      if (!Mix_Playing(i)) return i;
-    // Any number of sounds may overlap: grow rather than cut one off.
-    Mix_AllocateChannels(allocated_ *= 2);
-    return allocated_ / 2;
-  }
-
-  Mix_Chunk* chunkFor(const Assets& assets, const package::SoundDef& sound) {
-    auto it = chunks_.find(&sound);
-    if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
-    if (!sound.file.empty()) {
-      chunk = Mix_LoadWAV((assets.dir / sound.file).string().c_str());
-    } else {
-      chunk = synthesize(sound);
-    }
-    chunks_[&sound] = chunk;
-    return chunk;
-  }
-
-  // Notes as soft tones with a short rise and fall, so that they never click.
-  static Mix_Chunk* synthesize(const package::SoundDef& sound) {
-    std::vector<Sint16> pcm;
-    for (const auto& note : sound.notes) {
-      int n = static_cast<int>(int64_t(note.ms) * kRate / 1000);
-      int ramp = std::min(n / 2, kRate / 100);
-      for (int i = 0; i < n; ++i) {
-        double env = 1.0;
-        if (i < ramp) env = double(i) / ramp;
-        if (n - i < ramp) env = double(n - i) / ramp;
-        double t = double(i) / kRate;
-        double v = note.hz > 0 ? (0.8 * std::sin(2 * M_PI * note.hz * t) + 0.2 * std::sin(4 * M_PI * note.hz * t)) : 0;
-        auto s = static_cast<Sint16>(std::lround(v * env * sound.volume * 24000));
-        pcm.push_back(s);
-        pcm.push_back(s);
-      }
-    }
-    size_t bytes = pcm.size() * sizeof(Sint16);
-    auto* buf = static_cast<Uint8*>(SDL_malloc(bytes ? bytes : 4));
-    if (bytes) std::memcpy(buf, pcm.data(), bytes);
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buf, static_cast<Uint32>(bytes));
-    if (chunk) chunk->allocated = 1;   // the buffer goes with the chunk
-    return chunk;
-  }
-
-  bool open_ = false;
-  int allocated_ = 0;
-  std::map<const package::SoundDef*, Mix_Chunk*> chunks_;
-  std::map<uint64_t, int> playing_;
-  std::map<uint64_t, Mix_Chunk*> offsets_;
-};
 
 class WindowBackend : public Backend {
  public:
@@ -169,6 +65,8 @@ class WindowBackend : public Backend {
     }
     showIcon(rt.appDir());
     AttachedSink speakers(rt, sink_.get());
+    // Speech takes longer than a frame to make: a load must not wait for it.
+    rt.sounds().makeInBackground();
     rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
     rt.boot(kRootScreen);
 

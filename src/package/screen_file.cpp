@@ -361,9 +361,16 @@ struct Reader {
     d.name = std::move(soundName);
     d.volume = number(v, "volume", 0.5);
     if (d.volume < 0 || d.volume > 1) fail("volume must lie in 0..1");
-    if (const json* f = optional(v, "file")) {
+    const json* f = optional(v, "file");
+    const json* say = optional(v, "say");
+    if (int(f != nullptr) + int(say != nullptr) + int(optional(v, "notes") != nullptr) > 1)
+      fail("a sound is one of notes, words to say or a file");
+    if (f) {
       d.file = file(*f, "file");
       d.lengthMs = integer(v, "ms", 0, 0, kMaxSoundMs);
+    } else if (say) {
+      d.say = string(*say, "say", kMaxSayChars);
+      if (d.say.empty()) fail("nothing to say");
     } else {
       const json& notes = array(field(v, "notes"), "notes", 1000);
       Scope s(*this, "notes");
@@ -599,6 +606,8 @@ std::string serialize(const ScreenFile& sf) {
       if (!d.file.empty()) {
         dj["file"] = d.file;
         if (d.lengthMs) dj["ms"] = d.lengthMs;
+      } else if (!d.say.empty()) {
+        dj["say"] = d.say;
       } else {
         json notes = json::array();
         for (const auto& note : d.notes) notes.push_back({note.hz, note.ms});

@@ -24,6 +24,7 @@ inline constexpr int kMaxPoints = 4000;          // per polygon or polyline
 inline constexpr int kMaxNestingDepth = 24;      // symbol inside symbol
 inline constexpr int kMaxInstances = 200000;     // one screen fully expanded
 inline constexpr int kMaxSoundMs = 10 * 60 * 1000;
+inline constexpr size_t kMaxSayChars = 1000;
 inline constexpr double kMaxCoordinate = 1.0e6;
 
 struct Vec2 {
@@ -116,13 +117,15 @@ struct Note {
   friend bool operator==(const Note&, const Note&) = default;
 };
 
-// A library sound: either synthesized notes or a WAV file beside the screen file.
+// A library sound: synthesized notes, words to speak, or a sound file beside
+// the screen file (WAV, FLAC, Ogg Vorbis, Opus, MP3).
 struct SoundDef {
   std::string name;
   std::vector<Note> notes;
+  std::string say;
   std::string file;
   double volume = 0.5;
-  int lengthMs = 0;                   // notes: their sum; file: filled in when read
+  int lengthMs = 0;                   // notes: their sum; words and files: known once made
   friend bool operator==(const SoundDef&, const SoundDef&) = default;
 };
 

@@ -23,18 +23,17 @@ Mixer::~Mixer() {
   for (auto& c : playing_) c->mixer_ = nullptr;
 }
 
-ChannelRef Mixer::play(Scope scope, const std::shared_ptr<const Assets>& assets, const package::SoundDef& sound,
-                       int fromMs) {
+ChannelRef Mixer::play(Scope scope, const package::SoundDef& sound, const PreparedRef& samples, int fromMs) {
   auto c = std::make_shared<Channel>();
   c->mixer_ = this;
   c->id_ = ++nextId_;
   c->symbol_ = sound.name;
   c->scope_ = std::move(scope);
   c->startedAt_ = clock_;
-  c->length_ = sound.lengthMs;
-  c->from_ = std::clamp(fromMs, 0, sound.lengthMs);
+  c->length_ = samples ? samples->lengthMs() : 0;
+  c->from_ = std::clamp(fromMs, 0, c->length_);
   playing_.push_back(c);
-  if (sink_ && assets) sink_->start(c->id_, *assets, sound, c->from_);
+  if (sink_ && samples) sink_->start(c->id_, sound, samples, c->from_);
   return c;
 }
 

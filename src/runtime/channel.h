@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
+#include "runtime/sound_bank.h"
 
 namespace pelmora {
 
@@ -21,7 +22,12 @@ class Mixer;
 class AudioSink {
  public:
   virtual ~AudioSink() = default;
-  virtual void start(uint64_t channel, const Assets& assets, const package::SoundDef& sound, int fromMs) = 0;
+  // A sink that plays samples gets every sound made into its own form by
+  // convert(), which runs on the sound bank's worker thread.
+  virtual bool wantsSamples() const { return false; }
+  virtual std::vector<uint8_t> convert(const Pcm&) { return {}; }
+  // `samples` lives at least as long as the sink holds it.
+  virtual void start(uint64_t channel, const package::SoundDef& sound, const PreparedRef& samples, int fromMs) = 0;
   virtual void stop(uint64_t channel) = 0;
 };
 
@@ -69,7 +75,8 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  ChannelRef play(Scope scope, const std::shared_ptr<const Assets>& assets, const package::SoundDef& sound, int fromMs);
+  // Plays `samples` from `fromMs`; its length waits for a sound still being made.
+  ChannelRef play(Scope scope, const package::SoundDef& sound, const PreparedRef& samples, int fromMs);
   void stop(Channel& channel);
 
   std::optional<int64_t> nextEnd() const;

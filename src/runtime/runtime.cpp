@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "runtime/errors.h"
-#include "runtime/wav.h"
 
 namespace pelmora {
 
@@ -35,7 +34,7 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
-  mixer_.setSink(nullptr);
+  setAudioSink(nullptr);
   tearingDown_ = true;
   rootSlot_->unload();
   freeRetired();
@@ -85,6 +84,12 @@ void Runtime::endTurn() {
   for (int round = 0; round < kMaxLoadRoundsPerTurn && deliverLoads(); ++round) {
   }
   freeRetired();
+  logSoundFaults();
+}
+
+// Made at a load, or later on the bank's worker: logged on this thread, in order.
+void Runtime::logSoundFaults() {
+  for (auto& line : sounds_.takeFaults()) log_.fault(std::move(line));
 }
 
 void Runtime::freeRetired() {
@@ -352,15 +357,6 @@ std::shared_ptr<const Assets> Runtime::read(const std::string& path, std::string
   auto slash = path.rfind('/');
   assets->folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
   assets->dir = options_.appDir / assets->folder;
-  for (auto& [name, snd] : assets->file.sounds) {
-    if (snd.file.empty()) continue;
-    if (auto len = wavLengthMs(assets->dir / snd.file)) {
-      snd.lengthMs = *len;
-    } else {
-      log_.fault("sound file " + (assets->dir / snd.file).string() + " of " + path + " is unreadable; it stays silent");
-      if (snd.lengthMs <= 0) snd.lengthMs = 1;
-    }
-  }
   cache_[path] = assets;
   return assets;
 }
@@ -374,6 +370,7 @@ void Runtime::complete(LoaderSlot& slot, const std::string& path) {
     return;
   }
   auto screen = std::make_unique<Screen>(*this, assets, slot);
+  logSoundFaults();
   Screen& s = *screen;
   slot.screen_ = std::move(screen);
   slot.state_ = LoaderSlot::State::Showing;
@@ -414,6 +411,7 @@ void Runtime::kill(Screen& screen) {
   ticker_.dropScope(token);
   bus_.dropScope(token);
   mixer_.dropScope(token);
+  screen.sounds_.clear();
   // Its listeners end wherever it put them, on the stage or on another screen's pictures.
   for (const auto& weak : screen.scope_->listenedOn)
     if (ObjectRef o = weak.lock()) o->dropListenersOf(token);

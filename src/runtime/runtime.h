@@ -94,9 +94,14 @@ class Runtime {
 
   // --- sound, events, log, randomness ---
   Mixer& mixer() { return mixer_; }
+  SoundBank& sounds() { return sounds_; }
   // The runtime lets go of its sink before it tears down its screens, so a
   // sink never hears from a runtime that is going; see also AttachedSink.
-  void setAudioSink(AudioSink* sink) { mixer_.setSink(sink); }
+  // Set before the first screen loads: the sounds made before keep no samples for it.
+  void setAudioSink(AudioSink* sink) {
+    sounds_.setSink(sink);
+    mixer_.setSink(sink);
+  }
   EventBus& bus() { return bus_; }
   void send(const std::string& event);
   DebugLog& log() { return log_; }
@@ -142,6 +147,7 @@ class Runtime {
     std::string path;
   };
   void endTurn();
+  void logSoundFaults();
   void freeRetired();
   bool deliverLoads();
   void complete(LoaderSlot& slot, const std::string& path);
@@ -161,6 +167,7 @@ class Runtime {
   SlotRef rootSlot_;
   Timers timers_;
   Ticker ticker_;
+  SoundBank sounds_;
   Mixer mixer_;
   EventBus bus_;
   DebugLog log_;

@@ -9,6 +9,7 @@ Screen::Screen(Runtime& runtime, std::shared_ptr<const Assets> assets, LoaderSlo
     : runtime_(runtime), assets_(std::move(assets)), scope_(makeScope(assets_->path, this)), holder_(&holder) {
   auto ctx = std::make_shared<ClipContext>(ClipContext{assets_, &runtime_, scope_});
   root_ = Clip::create(ctx, assets_->file.root);
+  for (const auto& [name, def] : assets_->file.sounds) sounds_.emplace(name, runtime_.sounds().prepare(*assets_, def));
 }
 
 Screen::~Screen() {
@@ -26,7 +27,8 @@ Screen* Screen::opener() const {
 Sound Screen::sound(std::string_view symbol) const {
   const package::SoundDef* def = assets_->file.sound(symbol);
   if (!def) throw MissingAsset(path(), "sound '" + std::string(symbol) + "'");
-  return Sound(runtime_, scope_, assets_, def);
+  auto it = sounds_.find(symbol);
+  return Sound(runtime_, scope_, assets_, def, it == sounds_.end() ? nullptr : it->second);
 }
 
 ClipRef Screen::createInstance(std::string_view className) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ class Screen {
   ClipRef root_;
   LoaderSlot* holder_;
   std::unique_ptr<ScreenLogic> logic_;
+  // Made ready when the screen loads; let go when it is unloaded.
+  std::map<std::string, PreparedRef, std::less<>> sounds_;
 };
 
 // The logic of one screen. Each handler reaches the screen's instances by

@@ -114,7 +114,11 @@ ScreenFile everything() {
   file.name = "s_bt";
   file.file = "voice/bt.wav";
   file.lengthMs = 1800;
-  sf.sounds = {{"s_dj", notes}, {"s_bt", file}};
+  SoundDef words;
+  words.name = "s_mb";
+  words.say = "In this lesson, we count.";
+  words.volume = 1;
+  sf.sounds = {{"s_dj", notes}, {"s_bt", file}, {"s_mb", words}};
   return sf;
 }
 
@@ -239,6 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "sounds.s_dj.notes: a sound needs at least one note"},
         BadCase{"sound too long", [](json& d) { d["sounds"]["s_dj"]["notes"] = {{440, 400000}, {440, 400000}}; },
                 "sounds.s_dj.notes: sound too long"},
+        BadCase{"nothing to say", [](json& d) { d["sounds"]["s_mb"]["say"] = ""; }, "sounds.s_mb: nothing to say"},
+        BadCase{"too much to say", [](json& d) { d["sounds"]["s_mb"]["say"] = std::string(kMaxSayChars + 1, 'a'); },
+                "sounds.s_mb.say: string too long"},
+        BadCase{"words and a file", [](json& d) { d["sounds"]["s_mb"]["file"] = "voice/mb.ogg"; },
+                "sounds.s_mb: a sound is one of notes, words to say or a file"},
         BadCase{"too many frames", [](json& d) { d["root"]["frames"] = json(std::vector<json>(kMaxFrames + 1, json::object())); },
                 "root.frames: too many entries"}),
     [](const auto& info) {

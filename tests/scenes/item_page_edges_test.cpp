@@ -1,8 +1,8 @@
 // What the item pages do with voices that play when an item is clicked,
 // with their backgrounds, and with the chains of steps that follow the end
 // of a sound. Times are from the page's opening: the intro starts at
-// 1000 ms (500 ms on runs 6, 7 and 13) and lasts 2400 ms; the narration
-// lasts 4000 ms, the item sound 600 ms and a word 1000 ms.
+// 1000 ms (500 ms on runs 6, 7 and 13); the intro, the narration and the
+// words last as long as their speech, the item sound 600 ms.
 #include "scenes/item_pages.h"
 #include "scenes/scene_fixture.h"
 
@@ -15,6 +15,8 @@ class ItemPageEdges : public SceneFixture {
   void openPage(int run) {
     ASSERT_NE(open(run, 2), nullptr);
     t0 = rt->now();
+    introEnds = (run == 6 || run == 7 || run == 13 ? 500 : 1000) + page->sound("s_r").length();
+    narration = page->sound("s_r1").length();
   }
   void at(int64_t ms) { advance(t0 + ms - rt->now()); }
   int count(const std::string& symbol) {
@@ -28,6 +30,8 @@ class ItemPageEdges : public SceneFixture {
     return out;
   }
   int64_t t0 = 0;
+  int64_t introEnds = 0;   // from the opening
+  int narration = 0;
 };
 
 // --- voices under a click ---------------------------------------------------------------------
@@ -131,42 +135,62 @@ TEST_F(ItemPageEdges, Run8NextSilencesTheBackgroundForGood) {
   EXPECT_EQ(startTimes("s_bj"), std::vector<int64_t>{0});
 }
 
+// A time from the page's opening: `ms` after the intro's end, or after the
+// end of a narration pressed at `ms` before (when `narrations`).
+struct When {
+  int ms = 0;
+  int introEnd = 0;
+  int narrations = 0;
+};
+
 struct Run20Case {
   const char* name;
-  std::vector<std::pair<int, std::string>> presses;   // time, instance
-  int64_t until;
-  std::vector<int64_t> background;
+  std::vector<std::pair<When, std::string>> presses;   // time, instance
+  When until;
+  std::vector<When> background;
   int playingAtEnd;
   friend std::ostream& operator<<(std::ostream& o, const Run20Case& c) { return o << c.name; }
 };
 
-class Run20Background : public ItemPageEdges, public ::testing::WithParamInterface<Run20Case> {};
+class Run20Background : public ItemPageEdges, public ::testing::WithParamInterface<Run20Case> {
+ protected:
+  int64_t ms(When w) const { return w.ms + w.introEnd * introEnds + w.narrations * narration; }
+};
 
 TEST_P(Run20Background, StartsAfterTheIntroAndKeepsSilentUnderTheNarration) {
   const Run20Case& c = GetParam();
   openPage(20);
+  // What the cases take for granted of the voices' lengths.
+  ASSERT_GT(narration, 1100);
+  ASSERT_GT(500 + narration, introEnds) << "a narration pressed at 500 ms ends after the intro";
+  ASSERT_LT(500 + narration, introEnds + 5000) << "... and before the loop comes round";
   for (const auto& [t, what] : c.presses) {
-    at(t);
+    at(ms(t));
     if (what == "_prev") click("_prev");
     else press(what);
     advance(0);
   }
-  at(c.until);
-  EXPECT_EQ(startTimes("sond"), c.background);
+  at(ms(c.until));
+  std::vector<int64_t> expected;
+  for (When w : c.background) expected.push_back(ms(w));
+  EXPECT_EQ(startTimes("sond"), expected);
   EXPECT_EQ(channels("sond").size(), static_cast<size_t>(c.playingAtEnd));
 }
+
+constexpr When kIntroEnd{0, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Run20Background,
     ::testing::Values(
-        Run20Case{"after the intro, again at each end", {}, 9000, {3400, 8400}, 1},
-        Run20Case{"narration during the intro: first at its end", {{1500, "yindao"}}, 6000, {5500}, 1},
-        Run20Case{"off restarts it from its beginning", {{4000, "yindao"}, {5000, "yindao"}}, 5500, {3400, 5000}, 1},
-        Run20Case{"narration within the delay: one plays", {{500, "yindao"}}, 4600, {3400, 4500}, 1},
-        Run20Case{"silent after next and back until the narration",
-                  {{4000, "_next"}, {4500, "_prev"}}, 12000, {3400}, 0},
+        Run20Case{"after the intro, again at each end", {}, {5600, 1}, {kIntroEnd, {5000, 1}}, 1},
+        Run20Case{"narration during the intro: first at its end", {{{1500}, "yindao"}}, {2000, 0, 1}, {{1500, 0, 1}}, 1},
+        Run20Case{"off restarts it from its beginning", {{{600, 1}, "yindao"}, {{1600, 1}, "yindao"}}, {2100, 1},
+                  {kIntroEnd, {1600, 1}}, 1},
+        Run20Case{"narration within the delay: one plays", {{{500}, "yindao"}}, {600, 0, 1}, {kIntroEnd, {500, 0, 1}}, 1},
+        Run20Case{"silent after next and back until the narration", {{{600, 1}, "_next"}, {{1100, 1}, "_prev"}}, {8600, 1},
+                  {kIntroEnd}, 0},
         Run20Case{"after next and back, the narration's end starts it",
-                  {{4000, "_next"}, {4500, "_prev"}, {5000, "yindao"}}, 9100, {3400, 9000}, 1}));
+                  {{{600, 1}, "_next"}, {{1100, 1}, "_prev"}, {{1600, 1}, "yindao"}}, {1700, 1, 1}, {kIntroEnd, {1600, 1, 1}}, 1}));
 
 // --- chains on the end of a sound ------------------------------------------------------------------
 
@@ -264,14 +288,16 @@ TEST_F(ItemPageEdges, Run24SecondClickBeforeTheFirstSoundEndsRunsOneStepForItem2
 
 TEST_F(ItemPageEdges, Run24ClickDuringWord1SpeaksWord2OverItAndBothEndsActForItem2) {
   openPage(24);
+  const int word1 = page->sound("s_hw1").length();
+  ASSERT_GT(word1, 640) << "word 1 outlasts item 2's sound pressed 20 ms into it";
   at(1100);
   press("a1");
-  at(2000);   // word 1 plays since 1700
+  at(1720);   // word 1 plays since 1700
   press("a2");
-  at(2600);   // item 2's sound ends: word 2 over the rest of word 1
+  at(2320);   // item 2's sound ends: word 2 over the rest of word 1
   EXPECT_EQ(channels("s_hw1").size(), 1u);
   EXPECT_EQ(channels("s_hw2").size(), 1u);
-  at(2700);   // word 1 ends, for the item clicked last
+  at(1700 + word1);   // word 1 ends, for the item clicked last
   EXPECT_EQ(pic("b1").currentFrame(), 2);
   EXPECT_EQ(pic("b2").currentFrame(), 2);
   EXPECT_EQ(pic("b3").currentFrame(), 1);

@@ -19,7 +19,7 @@ class SoundSpy : public AudioSink {
     int64_t at;
   };
   explicit SoundSpy(const Runtime& rt) : rt_(rt) {}
-  void start(uint64_t, const Assets&, const package::SoundDef& sound, int fromMs) override {
+  void start(uint64_t, const package::SoundDef& sound, const PreparedRef&, int fromMs) override {
     starts.push_back({sound.name, fromMs, rt_.now()});
   }
   void stop(uint64_t) override {}

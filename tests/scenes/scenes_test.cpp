@@ -1,7 +1,7 @@
 // The narrated scenes of all 24 lessons, and what the narration does to the
 // background loops of runs 2, 6, 20 and 23. Times are from the scene's
-// opening: the intro starts at 1000 ms and lasts 2400 ms, the narration
-// lasts 4000 ms and a pass of the background 6000 ms.
+// opening: the intro starts at 1000 ms and lasts as long as its speech, the
+// narration as long as its own, and a pass of the background 6000 ms.
 #include "scenes/scene_fixture.h"
 #include "scenes/scenes.h"
 
@@ -9,20 +9,37 @@ namespace pelmora::test {
 
 namespace {
 
-constexpr int kIntroEnds = 3400;
+// A time from the scene's opening: `ms`, after the intro's end and after as
+// many narrations as given, each as long as the scene's own voices.
+struct At {
+  int ms = 0;
+  int introEnd = 0;
+  int narrations = 0;
+  friend std::ostream& operator<<(std::ostream& o, const At& a) {
+    return o << a.ms << " ms after " << a.introEnd << " intro ends and " << a.narrations << " narrations";
+  }
+};
 
 class Scenes : public SceneFixture {
  protected:
   Screen* openScene(int run) {
     Screen* s = open(run, 1);
     t0 = rt->now();
+    if (s) {
+      introEnds = 1000 + s->sound("s_qj").length();
+      narration = s->sound("s_qj1").length();
+    }
     return s;
   }
+  int64_t ms(At a) const { return a.ms + a.introEnd * introEnds + a.narrations * narration; }
+  void at(At a) { at(ms(a)); }
   // Moves the clock to `ms` after the scene opened.
   void at(int64_t ms) { advance(t0 + ms - rt->now()); }
   int64_t since(int64_t t) const { return t - t0; }
 
   int64_t t0 = 0;
+  int introEnds = 0;   // the intro's end, from the opening
+  int narration = 0;   // the narration's length
 };
 
 // --- every scene -----------------------------------------------------------------
@@ -69,70 +86,92 @@ struct BackgroundStart {
 struct LoopCase {
   const char* name;
   int run;
-  std::vector<int> narrationPresses;   // times of the presses on yindao
-  int64_t until;
-  std::vector<BackgroundStart> background;
+  std::vector<At> narrationPresses;   // times of the presses on yindao
+  At until;
+  std::vector<std::pair<At, int>> background;   // when each pass starts, and from where
   int playingAtEnd;                    // background channels playing at `until`
+  // The loop also comes round by itself, every 6000 ms from the intro's end, until the narration ends.
+  bool roundsUntilNarrationEnds = false;
   friend std::ostream& operator<<(std::ostream& o, const LoopCase& c) { return o << "run " << c.run << " " << c.name; }
 };
 
 std::string loopSymbol(int run) { return run == 20 ? "sond" : "s_bj"; }
 
-const std::vector<LoopCase> kLoops = {
-    // Run 2: the intro's end starts the loop, which the narration leaves alone.
-    {"the intro starts it, each end again", 2, {}, 16000, {{3400, 0}, {9400, 0}, {15400, 0}}, 1},
-    {"narration during the intro: none that visit", 2, {1500}, 20000, {}, 0},
-    {"narration before the delay: after the intro", 2, {500}, 5000, {{3400, 0}}, 1},
-    {"narration plays over it", 2, {5000}, 8000, {{3400, 0}}, 1},
-    // Run 6: the narration pauses the loop and it goes on from where it stood.
-    {"paused and resumed, then from its beginning", 6, {5000}, 14000, {{3400, 0}, {9000, 1600}, {13400, 0}}, 1},
-    {"narration during the intro: first at its end", 6, {1500}, 6000, {{5500, 0}}, 1},
-    {"narration before the delay: one plays", 6, {500}, 5000, {{3400, 0}, {4500, 0}}, 1},
-    {"off after the loop played on: from the pause", 6, {5000, 10000}, 10500, {{3400, 0}, {9000, 1600}, {10000, 1600}}, 1},
-    {"off while narrating: resumes at once", 6, {5000, 6000}, 6500, {{3400, 0}, {6000, 1600}}, 1},
-    // Runs 20 and 23: the narration stops the loop; it starts again from its beginning.
-    {"the intro starts it, each end again", 20, {}, 10000, {{3400, 0}, {9400, 0}}, 1},
-    {"narration during the intro: first at its end", 20, {1500}, 6000, {{5500, 0}}, 1},
-    {"stopped by the narration, again at its end", 20, {5000}, 9500, {{3400, 0}, {9000, 0}}, 1},
-    {"silent under the narration", 20, {5000}, 8000, {{3400, 0}}, 0},
-    {"off while narrating: at once from 0", 20, {5000, 6000}, 6500, {{3400, 0}, {6000, 0}}, 1},
-    {"narration before the delay: one plays", 20, {500}, 5000, {{3400, 0}, {4500, 0}}, 1},
-    {"off after it played on: from 0", 20, {5000, 10000}, 10500, {{3400, 0}, {9000, 0}, {10000, 0}}, 1},
-    {"the intro starts it, each end again", 23, {}, 10000, {{3400, 0}, {9400, 0}}, 1},
-    {"narration during the intro: first at its end", 23, {1500}, 6000, {{5500, 0}}, 1},
-    {"stopped by the narration, again at its end", 23, {5000}, 9500, {{3400, 0}, {9000, 0}}, 1},
-    {"off while narrating: at once from 0", 23, {5000, 6000}, 6500, {{3400, 0}, {6000, 0}}, 1},
-    {"narration before the delay: one plays", 23, {500}, 5000, {{3400, 0}, {4500, 0}}, 1},
-    {"off after it played on: from 0", 23, {5000, 10000}, 10500, {{3400, 0}, {9000, 0}, {10000, 0}}, 1},
-};
+constexpr At kIntroEnd{0, 1};
+// Pressed at 500 ms, the narration ends after the intro does (the case
+// tables order the starts so), which the test checks.
+constexpr At kEarlyNarrationEnds{500, 0, 1};
+
+std::vector<LoopCase> stopAndRestart(int run) {
+  return {
+      {"the intro starts it, each end again", run, {}, {6600, 1}, {{kIntroEnd, 0}, {{6000, 1}, 0}}, 1},
+      {"narration during the intro: first at its end", run, {{1500}}, {2000, 0, 1}, {{{1500, 0, 1}, 0}}, 1},
+      {"stopped by the narration, again at its end", run, {{1600, 1}}, {2100, 1, 1}, {{kIntroEnd, 0}, {{1600, 1, 1}, 0}}, 1},
+      {"silent under the narration", run, {{1600, 1}}, {1100, 1, 1}, {{kIntroEnd, 0}}, 0},
+      {"off while narrating: at once from 0", run, {{1600, 1}, {2600, 1}}, {3100, 1}, {{kIntroEnd, 0}, {{2600, 1}, 0}}, 1},
+      {"narration before the delay: one plays", run, {{500}}, {1000, 0, 1}, {{kIntroEnd, 0}, {kEarlyNarrationEnds, 0}}, 1, true},
+      {"off after it played on: from 0", run, {{1600, 1}, {2600, 1, 1}}, {3100, 1, 1},
+       {{kIntroEnd, 0}, {{1600, 1, 1}, 0}, {{2600, 1, 1}, 0}}, 1},
+  };
+}
+
+std::vector<LoopCase> loops() {
+  std::vector<LoopCase> all = {
+      // Run 2: the intro's end starts the loop, which the narration leaves alone.
+      {"the intro starts it, each end again", 2, {}, {12600, 1}, {{kIntroEnd, 0}, {{6000, 1}, 0}, {{12000, 1}, 0}}, 1},
+      {"narration during the intro: none that visit", 2, {{1500}}, {20000}, {}, 0},
+      {"narration before the delay: after the intro", 2, {{500}}, {1600, 1}, {{kIntroEnd, 0}}, 1},
+      {"narration plays over it", 2, {{1600, 1}}, {4600, 1}, {{kIntroEnd, 0}}, 1},
+      // Run 6: the narration pauses the loop and it goes on from where it stood.
+      {"paused and resumed, then from its beginning", 6, {{1600, 1}}, {6600, 1, 1},
+       {{kIntroEnd, 0}, {{1600, 1, 1}, 1600}, {{6000, 1, 1}, 0}}, 1},
+      {"narration during the intro: first at its end", 6, {{1500}}, {2000, 0, 1}, {{{1500, 0, 1}, 0}}, 1},
+      {"narration before the delay: one plays", 6, {{500}}, {1000, 0, 1}, {{kIntroEnd, 0}, {kEarlyNarrationEnds, 0}}, 1, true},
+      {"off after the loop played on: from the pause", 6, {{1600, 1}, {2600, 1, 1}}, {3100, 1, 1},
+       {{kIntroEnd, 0}, {{1600, 1, 1}, 1600}, {{2600, 1, 1}, 1600}}, 1},
+      {"off while narrating: resumes at once", 6, {{1600, 1}, {2600, 1}}, {3100, 1}, {{kIntroEnd, 0}, {{2600, 1}, 1600}}, 1},
+  };
+  // Runs 20 and 23: the narration stops the loop; it starts again from its beginning.
+  for (int run : {20, 23})
+    for (auto& c : stopAndRestart(run)) all.push_back(c);
+  return all;
+}
 
 class BackgroundLoops : public Scenes, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(BackgroundLoops, NarrationAndLoop) {
   const LoopCase& c = GetParam();
   ASSERT_NE(openScene(c.run), nullptr);
-  for (int t : c.narrationPresses) {
+  // What the tables take for granted of the voices' lengths.
+  ASSERT_GT(introEnds, 1500) << "the intro still speaks at 1500 ms";
+  ASSERT_GT(ms(kEarlyNarrationEnds), introEnds) << "a narration pressed at 500 ms ends after the intro";
+  ASSERT_GT(narration, 1100) << "a narration still speaks 1000 ms after its press";
+  for (At t : c.narrationPresses) {
     at(t);
     press("yindao");
   }
   at(c.until);
-  std::vector<BackgroundStart> starts;
+  std::vector<BackgroundStart> starts, expected;
   for (const auto& s : spy->starts)
     if (s.symbol == loopSymbol(c.run)) starts.push_back({since(s.at), s.fromMs});
-  EXPECT_EQ(starts, c.background);
+  for (const auto& [t, from] : c.background) expected.push_back({ms(t), from});
+  if (c.roundsUntilNarrationEnds)
+    for (int64_t t = introEnds + 6000; t < ms(kEarlyNarrationEnds); t += 6000)
+      expected.insert(expected.end() - 1, {t, 0});
+  EXPECT_EQ(starts, expected);
   EXPECT_EQ(channels(loopSymbol(c.run)).size(), static_cast<size_t>(c.playingAtEnd));
   backLeavesNothing();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, BackgroundLoops, ::testing::ValuesIn(kLoops));
+INSTANTIATE_TEST_SUITE_P(Scenes, BackgroundLoops, ::testing::ValuesIn(loops()));
 
 TEST_F(Scenes, Run6StoresWherePausedInWholeMilliseconds) {
   ASSERT_NE(openScene(6), nullptr);
-  at(5037);
+  at(At{1637, 1});
   press("yindao");
   auto* scene = dynamic_cast<LoopScene*>(page->logic());
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->sondPosition, 5037 - kIntroEnds);
+  EXPECT_EQ(scene->sondPosition, 1637);
   EXPECT_TRUE(channels("s_bj").empty());
   // The intro that the narration stopped never ends, so nothing else starts the loop.
   EXPECT_EQ(channels("s_qj1").size(), 1u);

@@ -49,9 +49,11 @@ TEST_F(ActivityFrameTest, NarrationBeforeTheDelayIsOutOfReachOnceTheIntroStarts)
 
 TEST_F(ActivityFrameTest, NarrationThatEndedByItselfIsTurnedOffSilently) {
   openRun(3, 4);
-  advance(3500);   // the intro has ended
+  Screen* page = screen(screenPath(3, "baobao"));
+  ASSERT_NE(page, nullptr);
+  advance(1000 + page->sound("s_b").length());   // the intro has ended
   click("yindao");
-  advance(5000);
+  advance(page->sound("s_b1").length());
   ASSERT_TRUE(voices().empty());
   EXPECT_EQ(yindao().currentFrame(), 2);
   click("yindao");

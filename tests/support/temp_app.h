@@ -67,7 +67,7 @@ class RecordingSink : public AudioSink {
     std::string symbol;
     int fromMs;
   };
-  void start(uint64_t channel, const Assets&, const package::SoundDef& sound, int fromMs) override {
+  void start(uint64_t channel, const package::SoundDef& sound, const PreparedRef&, int fromMs) override {
     starts.push_back({channel, sound.name, fromMs});
   }
   void stop(uint64_t channel) override { stops.push_back(channel); }

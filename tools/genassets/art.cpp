@@ -27,26 +27,6 @@ bool pale(Colour c) {
 
 SoundDef clickTone(const std::string& name) { return tone(name, {{1200, 40}, {900, 50}}, 0.4); }
 
-SoundDef voice(const std::string& name, int seed, int ms) {
-  static const double scale[] = {262, 294, 330, 349, 392, 440, 494, 523};
-  SoundDef s;
-  s.name = name;
-  s.volume = 0.35;
-  int syllable = 180;
-  int count = std::max(1, ms / (syllable + 40));
-  unsigned v = static_cast<unsigned>(seed) * 2654435761u + 12345u;
-  int used = 0;
-  for (int i = 0; i < count; ++i) {
-    v = v * 1103515245u + 12345u;
-    s.notes.push_back({scale[(v >> 16) % 8], syllable});
-    s.notes.push_back({0, 40});
-    used += syllable + 40;
-  }
-  if (ms > used) s.notes.push_back({0, ms - used});
-  for (const auto& n : s.notes) s.lengthMs += n.ms;
-  return s;
-}
-
 std::vector<Picture> backButton() {
   return {disc(0, 0, 62, 62, palette::blue, palette::white, 6),
           polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)};

@@ -30,10 +30,8 @@ Colour shade(Colour c);
 // Whether a colour is too pale to show as a line on white.
 bool pale(Colour c);
 
-// Sounds in the house style: a click, a spoken phrase as a run of tones.
+// The click in the house style.
 SoundDef clickTone(const std::string& name);
-// A "voice": syllables on a melody that depends on the seed, `ms` long in all.
-SoundDef voice(const std::string& name, int seed, int ms);
 
 // Back to where the child came from: a white arrow pointing left on a blue
 // disc, the same on the lesson menu and on every activity.

@@ -158,6 +158,33 @@ SoundDef tone(std::string name, std::initializer_list<Note> notes, double volume
   return s;
 }
 
+SoundDef speech(std::string name, std::string words) {
+  SoundDef s;
+  s.name = std::move(name);
+  s.say = std::move(words);
+  s.volume = 1;
+  return s;
+}
+
+std::string numberWord(int n) {
+  static const char* words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+                                "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen",
+                                "nineteen"};
+  static const char* tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+  if (n < 0 || n > 99) throw std::runtime_error("no word for the number " + std::to_string(n));
+  if (n < 20) return words[n];
+  return std::string(tens[n / 10]) + (n % 10 ? std::string("-") + words[n % 10] : "");
+}
+
+std::string listed(const std::vector<std::string>& items) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+    out += items[i];
+  }
+  return out;
+}
+
 ScreenBuilder::ScreenBuilder() { sf_.root.frames.push_back(Frame{}); }
 
 Symbol& ScreenBuilder::symbol(const std::string& name, std::vector<Frame> frames, std::vector<Placement> placements) {

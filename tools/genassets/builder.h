@@ -42,6 +42,15 @@ Placement place(std::string name, std::string symbol, double x, double y, double
 Key key(int frame, double x, double y, double scale = 1, double rotation = 0, double alpha = 1);
 
 SoundDef tone(std::string name, std::initializer_list<Note> notes, double volume = 0.5);
+// A voice: English words for the application to speak. Short sentences in
+// words a four-year-old knows.
+SoundDef speech(std::string name, std::string words);
+// "zero" to "ninety-nine".
+std::string numberWord(int n);
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items);
+// The judge button as a child sees it, for the voices that ask for it.
+inline constexpr const char* kPressTick = "Then press the yellow tick.";
 
 class ScreenBuilder {
  public:
@@ -56,11 +65,18 @@ class ScreenBuilder {
   Placement& put(std::string name, const std::string& symbol, double x, double y, double scale = 1);
   // A picture on the top-level clip's first frame, beneath every placed instance.
   void draw(Picture p);
+  // What the screen's intro and narration voices say: set by the board that
+  // shows what they talk about, spoken by the activity frame.
+  void introduce(std::string words) { intro_ = std::move(words); }
+  void narrate(std::string words) { narration_ = std::move(words); }
+  const std::string& intro() const { return intro_; }
+  const std::string& narration() const { return narration_; }
   // Writes the file to dir/<path>.json.
   void write(const std::filesystem::path& dir, const std::string& path) const;
 
  private:
   ScreenFile sf_;
+  std::string intro_, narration_;
 };
 
 }  // namespace gen

@@ -46,10 +46,6 @@ void resting(ScreenBuilder& b, const std::string& name, std::vector<Frame> frame
   b.symbol(name, std::move(frames));
 }
 
-void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards().claim(screenPath(run, screen), {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
-}
-
 void registerDragGameBoards() {
   registerZoneBoards();
   registerToolBoards();

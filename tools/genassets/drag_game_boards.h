@@ -26,10 +26,6 @@ art::Pictures token(const art::Pictures& icon, double iconScale, Colour ring, do
 void turnableKindSymbol(ScreenBuilder& b, const std::string& symbol, double size = 140);
 // A clip resting on frame 1 until code moves it on.
 void resting(ScreenBuilder& b, const std::string& name, std::vector<Frame> frames);
-// The screen's path and its board, as the frame writes it.
-void claim(int run, const std::string& screen, const std::string& mechanic,
-           std::function<void(ScreenBuilder&)> build);
-
 void registerZoneBoards();
 void registerToolBoards();
 void registerLabelBoards();

@@ -30,6 +30,10 @@ struct DrawerBoard {
 };
 
 const char* const kCounters = "counter_red counter_blue counter_yellow counter_green";
+// Other lessons' counters come in other colours, so that no two drawers look alike.
+const char* const kWarmCounters = "counter_red counter_yellow";
+const char* const kCoolCounters = "counter_blue counter_green";
+const char* const kTrioCounters = "counter_green counter_red counter_blue";
 const char* const kSticks = "stick";
 const char* const kShapes = "shape_circle shape_square shape_triangle shape_rect";
 const char* const kCards = "card1 card2 card3 card4 card5 card6 card7 card8 card9 card10";
@@ -38,33 +42,36 @@ const char* const kKinds =
 
 const char* const kDrawer = "teaching-aid drawer";
 const char* const kTurn90 = "drawer, copies turn +90";
-// Long rows of aids get a smaller panel with more columns; four aids fill it in two.
+// Long rows of aids get a smaller panel with more columns; four aids fill it
+// in two; some drawers set the same aids out in other grids than their neighbours.
 constexpr drawer::PanelLayout kDense{0.75, 4};
 constexpr drawer::PanelLayout kFew{1, 2};
+constexpr drawer::PanelLayout kWide{1, 2};
+constexpr drawer::PanelLayout kFine{0.6, 5};
 
 const DrawerBoard kBoards[] = {
     {1, "renzhi2", 18, kCounters, kDrawer},
-    {4, "renzhi2", 12, kCards, kDrawer},
+    {4, "renzhi2", 12, kCards, kDrawer, Extra::None, kWide},
     {6, "renzhi2", 60, kSticks, kDrawer, Extra::None, kDense},
     {7, "renzhi2", 15, kCounters, kDrawer},
-    {8, "renzhi2", 30, kCards, kDrawer},
+    {8, "renzhi2", 30, kCards, kDrawer, Extra::None, kDense},
     {9, "renzhi2", 49, kCounters, kDrawer, Extra::None, kDense},
     {11, "renzhi2", 4, "apple", kDrawer, Extra::Basket, kFew},
-    {12, "renzhi2", 27, kCounters, kDrawer},
+    {12, "renzhi2", 27, kTrioCounters, kDrawer},
     {18, "renzhi2", 21, kCards, kDrawer},
-    {19, "renzhi2", 28, kCounters, kDrawer},
-    {20, "renzhi2", 56, kSticks, kDrawer, Extra::None, kDense},
+    {19, "renzhi2", 28, kCoolCounters, kDrawer, Extra::None, kDense},
+    {20, "renzhi2", 56, kSticks, kDrawer, Extra::None, kFine},
     {21, "renzhi2", 10, kCards, kDrawer},
     {10, "renzhi1", 4, kShapes, "hidden teaching-aid drawer", Extra::Fence},
-    {2, "renzhi2", 20, kShapes, kTurn90},
+    {2, "renzhi2", 20, kShapes, kTurn90, Extra::None, kDense},
     {3, "renzhi2", 21, kShapes, kTurn90},
     {15, "renzhi2", 4, kShapes, "drawer, copies turn +90 beneath a child", Extra::Child, kFew},
     {17, "renzhi2", 9, kSticks, kTurn90},
     {22, "renzhi2", 15, kShapes, "drawer, copies turn +45"},
-    {24, "renzhi2", 10, kSticks, kTurn90},
+    {24, "renzhi2", 10, kSticks, kTurn90, Extra::None, kWide},
     {23, "renzhi2", 12, kShapes, "drawer, copies turn +90 as run 24 renzhi2"},
     {5, "renzhi2", 25, kKinds, "drawer, copies snap to targets", Extra::Targets},
-    {16, "renzhi2", 27, kCounters, "drawer with a red pen", Extra::Pen},
+    {16, "renzhi2", 27, kWarmCounters, "drawer with a red pen", Extra::Pen},
 };
 
 std::vector<std::string> aidsOf(const DrawerBoard& d) {
@@ -135,14 +142,39 @@ void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
   if (d.extra == Extra::Fence) fence(b);
   if (d.extra == Extra::Pen) redPen(b);
   // Where a few aids wait in the drawer, a hand points at the first.
-  if (d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
+  if (d.aids <= 4 && d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
+}
+
+// The narration: how to open the drawer, what comes out of it, and what the screen adds.
+std::string drawerNarration(const DrawerBoard& d) {
+  const std::string set = d.aidSet;
+  const char* aids = set == kCounters ? "counters"
+                     : set == kSticks ? "sticks"
+                     : set == kCards  ? "number cards"
+                     : set == "apple" ? "apples"
+                                      : "shapes";
+  std::string say = std::string("Pull the handle to open the drawer. Drag the ") + aids + " out onto the table.";
+  const std::string mechanic = d.mechanic;
+  if (mechanic.find("turn") != std::string::npos) say += " Press one twice, quickly, to turn it.";
+  switch (d.extra) {
+    case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
+    case Extra::Child: say += " Put them around the child."; break;
+    case Extra::Fence: say += " Stand them behind the fence."; break;
+    case Extra::Pen: say += " You can draw with the red pen, too."; break;
+    case Extra::Basket: say += " Put them into the basket, and count them."; break;
+    case Extra::None: say += " Count them, and make rows and pictures."; break;
+  }
+  return say;
 }
 
 }  // namespace
 
 void registerDrawerBoards() {
   for (const DrawerBoard& d : kBoards)
-    boards().claim(screenPath(d.run, d.screen), {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) { drawerBoard(b, d); }});
+    boards().claim(screenPath(d.run, d.screen), {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) {
+                                                   drawerBoard(b, d);
+                                                   b.narrate(drawerNarration(d));
+                                                 }});
 }
 
 }  // namespace gen

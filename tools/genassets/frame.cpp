@@ -9,6 +9,18 @@ pelmora::ScreenClaims<Board>& boards() {
   return b;
 }
 
+void claimBoard(int run, const std::string& screen, const std::string& mechanic, std::string narration,
+                std::function<void(ScreenBuilder&)> build) {
+  boards().claim(screenPath(run, screen), {mechanic, [build, narration](ScreenBuilder& b, const LessonScreenInfo&) {
+                                             build(b);
+                                             b.narrate(narration);
+                                           }});
+}
+
+void claimBoards(std::initializer_list<BoardRow> rows) {
+  for (const BoardRow& r : rows) claimBoard(r.run, r.screen, r.mechanic, r.narration, r.build);
+}
+
 namespace {
 
 const char* title(ScreenKind k) {
@@ -80,20 +92,34 @@ void controls(ScreenBuilder& b, ScreenKind k) {
   }
 }
 
-void sounds(ScreenBuilder& b, const LessonScreenInfo& info) {
-  // Every voice of a lesson gets a melody of its own: they are numbered
-  // across the kinds in order, the intro before the narration.
-  int seed = info.lesson * 16;
-  for (int k = 0; k <= static_cast<int>(info.kind); ++k) {
-    const auto kind = static_cast<ScreenKind>(k);
-    const bool own = kind == info.kind;
-    if (!pelmora::introSymbol(kind).empty()) {
-      ++seed;
-      if (own) b.sound(voice(std::string(pelmora::introSymbol(kind)), seed, 2400));
-    }
-    ++seed;
-    if (own) b.sound(voice(std::string(pelmora::narrationSymbol(kind)), seed, 4000));
+// What a chain's first screen is, where its board says nothing more.
+std::string introOf(ScreenKind k) {
+  switch (k) {
+    case ScreenKind::Scene: return "Here is a picture story.";
+    case ScreenKind::FirstTeaching: return "Let's look and learn.";
+    case ScreenKind::Game1: return "Let's play a game!";
+    case ScreenKind::Fourth: return "Here is a little task, just for you.";
+    default: return "";
   }
+}
+
+// The narration of a screen whose board leaves the child nothing to do.
+std::string narrationOf(ScreenKind k) {
+  switch (k) {
+    case ScreenKind::Scene: return "Look at the picture.";
+    case ScreenKind::FirstTeaching: return "Look at the picture. Then press the green arrow.";
+    case ScreenKind::SecondTeaching: return "Look at the picture. Press the green arrow to go back.";
+    case ScreenKind::Game4:
+    case ScreenKind::Fourth: return "Look at the picture.";
+    default: return "Look at the picture. Then press the green arrow for the next game.";
+  }
+}
+
+// The voices: the intro of a chain's first screen and every screen's narration.
+void sounds(ScreenBuilder& b, const LessonScreenInfo& info) {
+  if (!pelmora::introSymbol(info.kind).empty())
+    b.sound(speech(std::string(pelmora::introSymbol(info.kind)), b.intro().empty() ? introOf(info.kind) : b.intro()));
+  b.sound(speech(std::string(pelmora::narrationSymbol(info.kind)), b.narration().empty() ? narrationOf(info.kind) : b.narration()));
 }
 
 }  // namespace

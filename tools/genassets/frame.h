@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "art.h"
@@ -45,6 +46,19 @@ struct Board {
 
 // Mechanics claim screens by path, each once; a screen nobody claims shows its frame only.
 pelmora::ScreenClaims<Board>& boards();
+// Claims a lesson screen for the board that `build` draws, with what the
+// screen's narration asks of the child.
+void claimBoard(int run, const std::string& screen, const std::string& mechanic, std::string narration,
+                std::function<void(ScreenBuilder&)> build);
+// The same for boards of their own, one a row.
+struct BoardRow {
+  int run;
+  const char* screen;
+  const char* mechanic;
+  const char* narration;
+  void (*build)(ScreenBuilder&);
+};
+void claimBoards(std::initializer_list<BoardRow> rows);
 
 // Writes one activity screen: background, the board (if any), then the
 // frame's controls on top, and its sounds.

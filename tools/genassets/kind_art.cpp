@@ -26,6 +26,12 @@ std::vector<Vec2> regular(double cx, double cy, double r, int n, double startDeg
 
 }  // namespace
 
+std::string kindName(int kind) {
+  static const char* colours[] = {"red", "blue", "yellow", "green", "purple"};
+  static const char* shapes[] = {"circle", "square", "triangle", "star", "diamond", "hexagon"};
+  return std::string(colours[(kind - 1 + 500) % 5]) + " " + shapes[static_cast<int>(shapeOf(kind))];
+}
+
 Colour kindColour(int kind, double alpha) {
   static const uint32_t colours[] = {0xE53935, 0x1E88E5, 0xFDD835, 0x43A047, 0x8E24AA};
   return rgb(colours[(kind - 1 + 500) % 5], alpha);

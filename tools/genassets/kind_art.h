@@ -16,6 +16,9 @@ std::vector<Vec2> kindOutline(int kind, double cx, double cy, double size);
 // The shape filled, with an optional stroke.
 Picture kindShape(int kind, double cx, double cy, double size, Colour fill, Colour stroke, double width);
 
+// What a child calls a kind's look, as its voices say it: "red circle".
+std::string kindName(int kind);
+
 // Symbol names: "mc7" -> 7, "md3" -> 3, "mb2" -> 2.
 int kindOfSymbol(const std::string& symbol);
 

@@ -84,8 +84,8 @@ void socks(ScreenBuilder& b) {
 }  // namespace
 
 void registerLabelBoards() {
-  claim(9, "game2", "slot frames, labels", animalSlots);
-  claim(24, "game1", "free pieces, label rule", socks);
+  claimBoard(9, "game2", "slot frames, labels", "Each frame shows an animal. Drag every animal into the frame that shows it. Then press the yellow tick.", animalSlots);
+  claimBoard(24, "game1", "free pieces, label rule", "Drag each sock under the peg of the same colour. Then press the yellow tick.", socks);
 }
 
 }  // namespace gen

@@ -17,7 +17,35 @@ void activityButton(ScreenBuilder& b, int n, const std::string& word, Colour c, 
   b.put("a" + std::to_string(n), sym, 330 + (n - 1) * 420, 640);
 }
 
-void lessonMenu(const std::filesystem::path& out, int lesson) {
+// What each lesson teaches, by lesson run, as its goal voice says it.
+const char* const kGoals[24] = {
+    "In this lesson, we put things that are the same together.",
+    "In this lesson, we find things that belong together, and we look for patterns.",
+    "In this lesson, we count, and we find the right place for each shape.",
+    "In this lesson, we count apples, join numbers, and put numbers in order.",
+    "In this lesson, we build a snowman, and we put each shape in its place.",
+    "In this lesson, we learn circles and triangles, and we join things that go together.",
+    "In this lesson, we put shapes in their places, and we draw.",
+    "In this lesson, we sort shapes into their places.",
+    "In this lesson, we count, and we join the dots in the right order.",
+    "In this lesson, we draw, we colour, and we join things that belong together.",
+    "In this lesson, we count apples from one to four, and we match shapes.",
+    "In this lesson, we count dots, and we find the numbers.",
+    "In this lesson, we put things in their places, and we join the dots.",
+    "In this lesson, we join things that go together, and we colour.",
+    "In this lesson, we colour, we paint, and we match.",
+    "In this lesson, we learn about day and night, and we put things where they belong.",
+    "In this lesson, we turn shapes round so that they fit.",
+    "In this lesson, we sort shapes and count them.",
+    "In this lesson, we sort shapes by their kind.",
+    "In this lesson, we count with dice and with counters.",
+    "In this lesson, we colour, and we join things that go together.",
+    "In this lesson, we colour pictures and turn shapes round.",
+    "In this lesson, we count dots, turn shapes, and mark pictures.",
+    "In this lesson, we find where animals live, and we look for patterns.",
+};
+
+void lessonMenu(const std::filesystem::path& out, int run, int lesson) {
   ScreenBuilder b;
   // Below the home screen's tab bar, which stays in view and in use.
   b.draw(rect(0, 150, kStageW, kStageH - 150, rgb(0xFFF8E1)));
@@ -43,8 +71,8 @@ void lessonMenu(const std::filesystem::path& out, int lesson) {
                   rect(-80, -20, 70, 70, palette::blue, 10), rect(10, -20, 70, 70, palette::purple, 10)});
   activityButton(b, 4, "exercise", palette::purple, {star(0, -45, 80, 34, 5, palette::sun)});
 
-  b.sound(voice("s_bt", lesson * 16 + 13, 1800));
-  b.sound(voice("s_mb", lesson * 16 + 14, 3200));
+  b.sound(speech("s_bt", "Lesson " + numberWord(lesson) + "."));
+  b.sound(speech("s_mb", kGoals[run - 1]));
   b.write(out, "Fenlo/lession" + std::to_string(lesson) + "/caidan");
 }
 
@@ -83,8 +111,11 @@ void registerFramePages() {
       b.symbol(sym, {frame(pics)});
       b.put("a" + std::to_string(k), sym, 240 + (k - 1) * 240, 500);
     }
+    b.narrate("Here are seven cards. The first has one dot, the next has two, up to seven dots. Count the dots on each card.");
   }});
-  boards().claim(screenPath(21, "renzhi1"), {"- frame page", [](ScreenBuilder& b, const LessonScreenInfo&) { colourByTheDot(b); }});
+  claimBoard(21, "renzhi1", "- frame page",
+             "Look: a white shape with a coloured dot. Colour it with the crayon of that colour, and the shape takes that colour.",
+             colourByTheDot);
 }
 
 }  // namespace
@@ -93,7 +124,7 @@ void writeLessons(const std::filesystem::path& out) {
   registerFramePages();
   for (int run = 1; run <= 24; ++run) {
     int lesson = lessonOfRun(run);
-    lessonMenu(out, lesson);
+    lessonMenu(out, run, lesson);
     for (const char* screen : {"qingjing", "renzhi1", "renzhi2", "game1", "game2", "game3", "game4", "baobao"}) {
       LessonScreenInfo info{run, lesson, screen, *pelmora::kindOfScreen(screen), screenPath(run, screen)};
       writeActivity(out, info);

@@ -41,6 +41,9 @@ void putPens(ScreenBuilder& b, const PenRow& pens, bool eraser, const std::funct
 
 // --- colouring -----------------------------------------------------------------
 
+// How the cells stand: in rows, round a ring, or in rows whose every other column stands lower.
+enum class Arrange { Grid, Ring, Zigzag };
+
 struct ColourBoard {
   int run;
   const char* screen;
@@ -51,22 +54,25 @@ struct ColourBoard {
   int cells;
   int columns;
   const char* playsAs;
+  // Boards of the same pens and cells differ in their cells' shapes and places.
+  int firstShape = 0;    // cell i takes the shape of kind 1 + (i + firstShape) % 6
+  Arrange arrange = Arrange::Grid;
 };
 
 const ColourBoard kColourBoards[] = {
     {1, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, nullptr},
     {3, "baobao", {"pen1"}, false, 3, "b", 49, 7, nullptr},
-    {6, "game1", {"a", 1, 4}, false, 0, "b", 3, 3, nullptr},
+    {6, "game1", {"a", 1, 4}, false, 0, "b", 3, 3, nullptr, 0, Arrange::Ring},
     {10, "game3", {"a", 1, 9}, false, 0, "b", 16, 8, nullptr},
     {12, "game1", {"a", 0, 3}, true, 0, "b", 6, 6, nullptr},
     {13, "game4", {"a", 1, 8}, false, 0, "b", 7, 7, nullptr},
-    {14, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr},
+    {14, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr, 3, Arrange::Zigzag},
     {15, "game1", {"a", 1, 2}, true, 0, "b", 5, 5, nullptr},
-    {16, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr},
-    {21, "game1", {"pen", 1, 2}, true, 0, "a", 8, 4, nullptr},
-    {21, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, "run 1 game3"},
-    {21, "game4", {"a", 1, 5}, true, 0, "b", 5, 5, nullptr},
-    {21, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, "run 16 baobao"},
+    {16, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr, 1},
+    {21, "game1", {"pen", 1, 2}, true, 0, "a", 8, 4, nullptr, 2, Arrange::Ring},
+    {21, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, "run 1 game3", 4, Arrange::Zigzag},
+    {21, "game4", {"a", 1, 5}, true, 0, "b", 5, 5, nullptr, 1, Arrange::Ring},
+    {21, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, "run 16 baobao", 4, Arrange::Zigzag},
     {22, "game1", {"a", 1, 3}, true, 0, "b", 25, 9, nullptr},
     {22, "game2", {"a", 1, 5}, true, 0, "b", 18, 6, nullptr},
 };
@@ -94,9 +100,18 @@ void colourBoard(ScreenBuilder& b, const ColourBoard& c) {
   double size = std::round(pitch * (c.swatches ? 0.9 : 0.78));
   std::vector<Vec2> at = grid(c.cells, c.columns, kLeft + (width - pitch * c.columns) / 2, kTop + (kHeight - pitch * rows) / 2,
                               pitch * c.columns, pitch * rows);
+  if (c.arrange == Arrange::Ring) {
+    for (int i = 0; i < c.cells; ++i) {
+      const double a = -M_PI / 2 + 2 * M_PI * i / c.cells;
+      at[static_cast<size_t>(i)] = {std::round(960 + 540 * std::cos(a)), std::round(520 + 230 * std::sin(a))};
+    }
+  } else if (c.arrange == Arrange::Zigzag) {
+    for (int i = 0; i < c.cells; ++i)
+      if ((i % c.columns) % 2) at[static_cast<size_t>(i)].y += std::round(pitch * 0.4);
+  }
   for (int i = 0; i < c.cells; ++i) {
     std::string sym = "cell" + std::to_string(i + 1);
-    cellSymbol(b, sym, c.swatches ? 2 : 1 + i % 6, rightFrame(c, i), highestFrame(c), size);
+    cellSymbol(b, sym, c.swatches ? 2 : 1 + (i + c.firstShape) % 6, rightFrame(c, i), highestFrame(c), size);
     b.put(c.cellPrefix + std::to_string(i + 1), sym, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
   }
   if (c.swatches) {
@@ -114,6 +129,17 @@ void colourBoard(ScreenBuilder& b, const ColourBoard& c) {
   putPens(b, c.pens, eraser, [&](int k) { return std::vector<Colour>{frameColour(c.plusOne ? k + 1 : k)}; });
 }
 
+std::string colourNarration(const ColourBoard& c) {
+  // The screens whose judge button is shown but never armed.
+  const std::string path = screenPath(c.run, c.screen);
+  const bool judged = path != screenPath(10, "game3") && path != screenPath(13, "game4") && path != screenPath(14, "baobao");
+  std::string say = c.swatches
+                        ? "Pick up the crayon. Press a paint pot to choose its colour. Colour each square of the heart with the colour of its dot."
+                        : std::string("Pick up a crayon, and colour each shape with the colour of its dot.") +
+                              (c.plusOne && c.pens.first == 0 ? " The eraser makes a shape white again." : "");
+  return judged ? say + " " + kPressTick : say;
+}
+
 // --- marking -------------------------------------------------------------------
 
 struct MarkItem {
@@ -127,14 +153,19 @@ struct MarkBoard {
   std::vector<MarkItem> items;   // left to right, row by row
   int columns;
   int words;                     // a spoken-word button `c`k under item k
+  const char* narration;
 };
 
 const MarkBoard kMarkBoards[] = {
-    {4, "baobao", {{"b1", 4}, {"b2", 1}, {"b3", 2}}, 3, 3},
+    {4, "baobao", {{"b1", 4}, {"b2", 1}, {"b3", 2}}, 3, 3,
+     "Press a speaker to hear a shape's name. Pick up the red pen, and mark the green star. Then press the yellow tick."},
     {4, "game2", {{"b1", 1}, {"b2", 1}, {"b3", 1}, {"b4", 1}, {"b5", 3}, {"b6", 1},
-                  {"b7", 1}, {"b8", 1}, {"b9", 1}, {"b10", 1}, {"b11", 1}, {"b12", 1}}, 6, 0},
-    {20, "game1", {{"a1", 4}, {"b1", 2}, {"a2", 4}, {"b2", 2}, {"b3", 2}, {"a3", 4}}, 6, 0},
-    {23, "game4", {{"b1", 6}, {"b2", 6}, {"b3", 5}, {"b4", 6}}, 4, 0},
+                  {"b7", 1}, {"b8", 1}, {"b9", 1}, {"b10", 1}, {"b11", 1}, {"b12", 1}}, 6, 0,
+     "Here are many red circles. One shape is not a circle. Pick up the red pen, and mark it. Then press the yellow tick."},
+    {20, "game1", {{"a1", 4}, {"b1", 2}, {"a2", 4}, {"b2", 2}, {"b3", 2}, {"a3", 4}}, 6, 0,
+     "Pick up the red pen, and mark every green star. How many are there? Then press the yellow tick."},
+    {23, "game4", {{"b1", 6}, {"b2", 6}, {"b3", 5}, {"b4", 6}}, 4, 0,
+     "Look at the four shapes. One is not like the others. Pick up the red pen, and mark it. Then press the yellow tick."},
 };
 
 void markBoard(ScreenBuilder& b, const MarkBoard& m) {
@@ -161,7 +192,8 @@ void markBoard(ScreenBuilder& b, const MarkBoard& m) {
       Vec2 item = at[static_cast<size_t>(k - 1)];
       b.put("c" + std::to_string(k), "word", item.x, item.y + size * 0.5 + 70);
     }
-    for (int k = 1; k <= m.words; ++k) b.sound(voice("s_hw" + std::to_string(k), m.run * 8 + k, 900));
+    // Each speaker says the name of the shape above it.
+    for (int k = 1; k <= m.words; ++k) b.sound(speech("s_hw" + std::to_string(k), kindName(m.items[static_cast<size_t>(k - 1)].kind)));
   }
   putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{palette::red}; });
 }
@@ -290,24 +322,31 @@ void paintBoard(ScreenBuilder& b) {
   putPens(b, {"a", 0, 2}, true, [](int k) { return std::vector<Colour>{rgb(k == 1 ? 0xFF0000 : 0x0066FF)}; });
 }
 
-void claim(int run, const char* screen, std::string mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards().claim(screenPath(run, screen), {std::move(mechanic), [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
-}
 
 }  // namespace
 
 void registerPenBoards() {
   for (const ColourBoard& c : kColourBoards)
-    claim(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
-          [c](ScreenBuilder& b) { colourBoard(b, c); });
-  for (const MarkBoard& m : kMarkBoards) claim(m.run, m.screen, "pen marks items", [m](ScreenBuilder& b) { markBoard(b, m); });
-  claim(13, "game2", "pen steps along dots", dotBoard);
-  claim(8, "game3", "pen ink and drag match", inkDragBoard);
-  claim(22, "game3", "pen colours and drag match", colourDragBoard);
-  claim(24, "baobao", "pen marks rows and drag match", rowDragBoard);
-  claim(10, "renzhi2", "pen draws red ink", redInkBoard);
-  claim(7, "game3", "pen draws ink, swatches", swatchInkBoard);
-  claim(15, "game4", "pen paints, eraser", paintBoard);
+    claimBoard(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
+               colourNarration(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
+  for (const MarkBoard& m : kMarkBoards)
+    claimBoard(m.run, m.screen, "pen marks items", m.narration, [m](ScreenBuilder& b) { markBoard(b, m); });
+  claimBoards({
+      {13, "game2", "pen steps along dots",
+       "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?", dotBoard},
+      {8, "game3", "pen ink and drag match",
+       "Draw with the red pen if you like. Drag each shape onto the place with the same shape. Then press the yellow tick.", inkDragBoard},
+      {22, "game3", "pen colours and drag match",
+       "Pick up a crayon, and colour each shape with the colour of its dot. Drag the green stars onto their places. Then press the yellow tick.", colourDragBoard},
+      {24, "baobao", "pen marks rows and drag match",
+       "Each row has a number. Pick up the pen of that row's colour, and mark that many dots. Drag each shape onto the place with the same shape. Then press the yellow tick.", rowDragBoard},
+      {10, "renzhi2", "pen draws red ink",
+       "Pick up the red pen, and draw on the paper.", redInkBoard},
+      {7, "game3", "pen draws ink, swatches",
+       "Pick up the crayon. Press a paint pot to choose a colour, and draw a picture on the paper.", swatchInkBoard},
+      {15, "game4", "pen paints, eraser",
+       "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away.", paintBoard},
+  });
 }
 
 }  // namespace gen

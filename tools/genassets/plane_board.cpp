@@ -88,6 +88,6 @@ void planes(ScreenBuilder& b) {
 
 }  // namespace
 
-void registerPlaneBoard() { claim(2, "game1", "plane boarding by kind", planes); }
+void registerPlaneBoard() { claimBoard(2, "game1", "plane boarding by kind", "Each window of the planes shows who sits there. Drag every number onto a window of the same kind, and watch the planes fly away.", planes); }
 
 }  // namespace gen

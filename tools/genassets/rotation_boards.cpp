@@ -20,16 +20,39 @@ std::vector<std::string> kindNames(std::initializer_list<int> kinds) {
   return out;
 }
 
-// Slots (with their outlines drawn beneath them) in a row below, pieces in a row above.
+// Where the pieces and slots stand: slots in a row below pieces in a row;
+// pieces in a square on the left and slots in a square on the right; or
+// pieces down the left and slots along a winding path.
+enum class Snap { Rows, Squares, Path };
+
 void snapBoard(ScreenBuilder& b, const std::vector<std::string>& pieces, const std::vector<std::string>& slots,
-               bool outlines) {
-  auto places = spread(slots.size(), 660, 300);
+               bool outlines, Snap layout = Snap::Rows) {
+  std::vector<Vec2> places, homes;
+  switch (layout) {
+    case Snap::Rows:
+      places = spread(slots.size(), 660, 300);
+      homes = spread(pieces.size(), 320, 260);
+      break;
+    case Snap::Squares:
+      places = rows(slots.size(), 2, 400, 260, 260, 1380);
+      homes = rows(pieces.size(), 2, 400, 260, 260, 540);
+      b.draw(line({{960, 260}, {960, 800}}, rgb(0xB0BEC5), 8));
+      break;
+    case Snap::Path:
+      for (size_t k = 0; k < pieces.size(); ++k) homes.push_back({300, 260 + 170.0 * static_cast<double>(k)});
+      for (size_t n = 0; n < slots.size(); ++n) places.push_back({760 + 300.0 * static_cast<double>(n), n % 2 ? 700.0 : 420.0});
+      b.draw(line([&] {
+        std::vector<Vec2> way;
+        for (const Vec2& p : places) way.push_back(p);
+        return way;
+      }(), rgb(0xD7CCC8), 60));
+      break;
+  }
   for (size_t n = 0; n < slots.size(); ++n) {
     turnableKindSymbol(b, slots[n]);
     if (outlines) slotTarget(b, kindOfSymbol(slots[n]), places[n].x, places[n].y, 160);
     b.put("b" + std::to_string(n + 1), slots[n], places[n].x, places[n].y);
   }
-  auto homes = spread(pieces.size(), 320, 260);
   for (size_t k = 0; k < pieces.size(); ++k) {
     turnableKindSymbol(b, pieces[k]);
     b.put("a" + std::to_string(k + 1), pieces[k], homes[k].x, homes[k].y);
@@ -108,30 +131,35 @@ void windmills(ScreenBuilder& b) {
 }  // namespace
 
 void registerRotationBoards() {
+  // The three boards of run 17 hold the same kinds, each set out its own way.
   for (const char* screen : {"baobao", "game1", "game3"}) {
     const bool crossed = std::string(screen) == "baobao";
-    claim(17, screen, "turn +90, snap by kind", [crossed](ScreenBuilder& b) {
-      snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true);
+    const Snap layout = crossed ? Snap::Path : std::string(screen) == "game3" ? Snap::Squares : Snap::Rows;
+    claimBoard(17, screen, "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto its place.", [crossed, layout](ScreenBuilder& b) {
+      snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true, layout);
     });
   }
-  claim(23, "game1", "turn +90, snap by kind",
+  claimBoard(23, "game1", "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto the place with the same shape.",
         [](ScreenBuilder& b) { snapBoard(b, kindNames({4, 3, 2, 1}), kindNames({4, 3, 2, 1}), true); });
   // Its slots take part in nothing, but they pair one to one with the pieces, so they show the places to aim at.
-  claim(23, "game3", "turn -60, free drag",
+  claimBoard(23, "game3", "turn -60, free drag",
+        "Press a shape twice, quickly, to turn it. Turn each shape the right way, and move it onto the place with the same shape.",
         [](ScreenBuilder& b) { snapBoard(b, kindNames({1, 2, 3, 4, 5, 2}), kindNames({2, 2, 1, 3, 4, 5}), true); });
   // A house, a tower, a flower and a boat to build.
-  claim(19, "baobao", "turn +30, free drag", [](ScreenBuilder& b) {
+  claimBoard(19, "baobao", "turn +30, free drag",
+        "Press a block twice, quickly, to turn it. Lay the blocks on the pictures, and build a house, a tower, a flower and a boat.", [](ScreenBuilder& b) {
     blocks(b, 28, 5, {palette::red, palette::blue, palette::sun, palette::green, palette::purple},
            {{1, 330, 740, 0}, {0, 330, 620, 0}, {1, 620, 740, 0}, {3, 620, 620, 0}, {4, 930, 560, 0}, {4, 930, 720, 0},
             {2, 1290, 770, 0}, {2, 1450, 770, 0}, {0, 1290, 660, 0}, {0, 1450, 660, 0}, {1, 1690, 740, 0}});
   });
   // A train of two wagons behind its engine, and a tree.
-  claim(22, "baobao", "turn +30, free drag", [](ScreenBuilder& b) {
+  claimBoard(22, "baobao", "turn +30, free drag",
+        "Press a block twice, quickly, to turn it. Lay the blocks on the pictures, and build a train and a tree.", [](ScreenBuilder& b) {
     blocks(b, 17, 4, {palette::orange, palette::green, rgb(0xF48FB1), palette::blue},
            {{1, 380, 730, 0}, {3, 380, 590, 0}, {1, 560, 730, 0}, {2, 760, 760, 0}, {1, 960, 730, 0}, {2, 1160, 760, 0},
             {0, 1560, 560, 0}, {0, 1560, 690, 0}, {1, 1560, 790, 0}});
   });
-  claim(23, "game2", "turn +15, free drag", windmills);
+  claimBoard(23, "game2", "turn +15, free drag", "Press a windmill twice, quickly, to turn it a little. Move the windmills about as you like.", windmills);
 }
 
 }  // namespace gen

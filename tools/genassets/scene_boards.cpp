@@ -2,6 +2,7 @@
 // picture a child reads at a glance: a meadow with a sun, clouds, trees and
 // a few animals to count, and on some lessons a button, a riddle box or snow.
 // Its top-level clip plays a short loop of its own.
+#include <cctype>
 #include <map>
 
 #include "scene_art.h"
@@ -72,14 +73,39 @@ void loopOf(ScreenBuilder& b, const std::string& name, const std::string& part, 
 Pictures meadow(bool snowy, Colour flowers, bool house) {
   const Colour near = snowy ? rgb(0xE6F0FA) : rgb(0x8BC34A);
   const Colour far = snowy ? rgb(0xDDEBF7) : rgb(0x7CB342);
-  Pictures p = {ellipse(420, 760, 720, 250, far), ellipse(1560, 770, 760, 240, far), rect(0, 720, kStageW, 300, near),
-                ellipse(960, 730, 1100, 90, near)};
+  Pictures p = {onStage(ellipse(420, 760, 720, 250, far)), onStage(ellipse(1560, 770, 760, 240, far)),
+                rect(0, 720, kStageW, 300, near), onStage(ellipse(960, 730, 1100, 90, near))};
   if (house) append(p, moved(art::house(), 1560, 600));
   append(p, moved(snowy ? pine(true) : tree(false), 260, 560, 1.2));
   append(p, moved(snowy ? pine(true) : tree(false), 1780, 600, 0.9));
   if (!snowy)
     for (double x : {150.0, 520.0, 1350.0, 1700.0}) append(p, moved(flower(flowers), x, 900, 0.9));
   return p;
+}
+
+// What the narration says: the animals to count, and what else the scene shows or does.
+std::string sceneNarration(const SceneLook& look) {
+  const bool snowy = look.extra == Extra::Snow;
+  const std::string one = animalWord(look.animal), many = animalWord(look.animal, look.count);
+  std::string say = snowy ? "It is snowing. Look at the snowman!" : "The sun is shining on the meadow.";
+  if (look.count == 1) {
+    say += " Can you see the " + one + "? There is one " + one + ".";
+  } else {
+    std::vector<std::string> counting;
+    for (int k = 1; k <= look.count; ++k) counting.push_back(numberWord(k));
+    std::string all = numberWord(look.count);
+    all[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(all[0])));
+    say += " How many " + many + " can you see? Count them with me: " + listed(counting) + ". " + all + " " + many + "!";
+  }
+  if (look.house) say += " Can you see the house?";
+  if (!snowy) say += std::string(" Look at the ") + (look.flowers == palette::red ? "red" : look.flowers == palette::purple ? "purple" : look.flowers == palette::blue ? "blue" : "orange") + " flowers.";
+  switch (look.extra) {
+    case Extra::Music: say += " Listen! A bird is singing in the tree."; break;
+    case Extra::ClipButton: say += " Press the apple card, and the tree fills with apples."; break;
+    case Extra::Riddle: say += " Press the question mark, and see who is in the box."; break;
+    default: break;
+  }
+  return say;
 }
 
 void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
@@ -99,8 +125,9 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
   s.keys = {key(1, 1500, 260), key(kSceneFrames / 2, 1500, 240, 1.05, 8), key(kSceneFrames, 1500, 260)};
 
   still(b, "cloud", cloud());
-  loopOf(b, "cloud_drift1", "cloud", 300, {key(1, -260, 0), key(300, 2180, 0)});
-  loopOf(b, "cloud_drift2", "cloud", 300, {key(1, 1000, 0), key(150, 2180, 0), key(151, -260, 0), key(300, 1000, 0)});
+  // The clouds drift to and fro across the sky and never leave the stage.
+  loopOf(b, "cloud_drift1", "cloud", 300, {key(1, 200, 0), key(150, 1900, 0), key(300, 200, 0)});
+  loopOf(b, "cloud_drift2", "cloud", 300, {key(1, 1400, 0), key(100, 2500, 0), key(200, 300, 0), key(300, 1400, 0)});
   b.put("cloud1", "cloud_drift1", 0, 250, 0.9);
   b.put("cloud2", "cloud_drift2", 0, 350, 0.7);
 
@@ -177,6 +204,10 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
 
   // The loop: every frame shows what the frame has drawn.
   for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
+
+  b.introduce(std::string("Here is a story about ") + (look.count == 1 ? "a " : "the ") + animalWord(look.animal, look.count) +
+              (snowy ? " on a snowy day." : " on the meadow."));
+  b.narrate(sceneNarration(look));
 
   switch (look.extra) {
     case Extra::Music:

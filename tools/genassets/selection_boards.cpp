@@ -81,22 +81,25 @@ struct LineBoard {
   int left, right;
   Theme theme;
   const char* form;
+  // Boards of one theme differ by it: the things counted (dots, squares or
+  // stars) or which kinds' shapes are matched (kinds 1.., 5.., 9..).
+  int variant = 0;
 };
 
 const LineBoard kLineBoards[] = {
     {4, "game1", 4, 4, Theme::DotsToNumerals, "strict"},
     {6, "baobao", 4, 4, Theme::Shapes, "lenient"},
-    {6, "game2", 2, 2, Theme::NumeralsToDots, "strict"},
-    {6, "game3", 4, 4, Theme::Shapes, "strict"},
-    {10, "game1", 4, 4, Theme::DotsToNumerals, "lenient"},
+    {6, "game2", 2, 2, Theme::NumeralsToDots, "strict", 1},
+    {6, "game3", 4, 4, Theme::Shapes, "strict", 1},
+    {10, "game1", 4, 4, Theme::DotsToNumerals, "lenient", 1},
     {10, "game2", 5, 6, Theme::DotsToNumerals, "per left item"},
     {14, "game1", 3, 3, Theme::Shapes, "lenient"},
-    {14, "game2", 3, 3, Theme::DotsToNumerals, "lenient"},
-    {15, "game2", 3, 3, Theme::Shapes, "lenient"},
-    {17, "game2", 4, 4, Theme::NumeralsToDots, "lenient"},
-    {20, "baobao", 4, 4, Theme::Shapes, "lenient"},
-    {21, "game2", 4, 4, Theme::DotsToNumerals, "lenient"},
-    {24, "game3", 3, 3, Theme::Shapes, "lenient"},
+    {14, "game2", 3, 3, Theme::DotsToNumerals, "lenient", 2},
+    {15, "game2", 3, 3, Theme::Shapes, "lenient", 1},
+    {17, "game2", 4, 4, Theme::NumeralsToDots, "lenient", 2},
+    {20, "baobao", 4, 4, Theme::Shapes, "lenient", 2},
+    {21, "game2", 4, 4, Theme::DotsToNumerals, "lenient", 2},
+    {24, "game3", 3, 3, Theme::Shapes, "lenient", 2},
 };
 
 // Which row of the column item k stands in, so that no item faces its partner.
@@ -106,8 +109,8 @@ std::vector<int> rowsOf(int n, bool right) {
   return right ? rightRows.at(static_cast<size_t>(n)) : leftRows.at(static_cast<size_t>(n));
 }
 
-// Dots take the colour of their count; numerals are all of one colour, so that colour gives no answer away.
-Pictures dotsIcon(int k) { return dots(k, cardColour(k)); }
+// Counted things take the colour of their count; numerals are all of one colour, so that colour gives no answer away.
+Pictures dotsIcon(int k, int look) { return look == 0 ? dots(k, cardColour(k)) : group(k, cardColour(k), look); }
 Pictures numeralIcon(int k) { return numeral(k, palette::blue); }
 
 // A card of w by h with a picture, registered at the middle of its inner
@@ -125,23 +128,28 @@ void lineBoard(ScreenBuilder& b, const LineBoard& L) {
   const double pitch = std::min(175.0, (at::boardBottom - at::boardTop) / rows);
   const double h = std::min(150.0, pitch - 18), w = 300;
   const double top = (at::boardTop + at::boardBottom) / 2 - pitch * (rows - 1) / 2;
+  const int kindFrom = 4 * L.variant;
   auto iconOf = [&](int k, bool right) {
     switch (L.theme) {
-      case Theme::DotsToNumerals: return right ? numeralIcon(k) : dotsIcon(k);
-      case Theme::NumeralsToDots: return right ? dotsIcon(k) : numeralIcon(k);
-      case Theme::Shapes:
-        return right ? Pictures{kindShape(k, 0, 0, 150, kindColour(k, 0.18), kindColour(k), 8)}
-                     : Pictures{kindShape(k, 0, 0, 150, kindColour(k), palette::ink, 5)};
+      case Theme::DotsToNumerals: return right ? numeralIcon(k) : dotsIcon(k, L.variant);
+      case Theme::NumeralsToDots: return right ? dotsIcon(k, L.variant) : numeralIcon(k);
+      case Theme::Shapes: {
+        const int kind = kindFrom + k;
+        return right ? Pictures{kindShape(kind, 0, 0, 150, kindColour(kind, 0.18), kindColour(kind), 8)}
+                     : Pictures{kindShape(kind, 0, 0, 150, kindColour(kind), palette::ink, 5)};
+      }
     }
     return Pictures{};
   };
   auto edgeOf = [&](int k, bool right) {
-    if (L.theme == Theme::Shapes) return kindColour(k);
+    if (L.theme == Theme::Shapes) return kindColour(kindFrom + k);
     bool numerals = right == (L.theme == Theme::DotsToNumerals);
     return numerals ? palette::blue : cardColour(k);
   };
   auto column = [&](char prefix, int n, bool right, double x) {
+    // Each variant turns the order round, so that boards of one theme place their colours apart.
     std::vector<int> order = rowsOf(n, right);
+    for (int& r : order) r = (r + L.variant) % n;
     for (int k = 1; k <= n; ++k) {
       std::string sym = std::string(right ? "right" : "left") + std::to_string(k);
       still(b, sym, hookedCard(iconOf(k, right), edgeOf(k, right), w, h, !right));
@@ -401,8 +409,14 @@ void placeBoard(ScreenBuilder& b) {
   drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
 }
 
-void claim(int run, const std::string& screen, const std::string& mechanic, std::function<void(ScreenBuilder&)> build) {
-  boards().claim(screenPath(run, screen), {mechanic, [build](ScreenBuilder& b, const LessonScreenInfo&) { build(b); }});
+std::string lineNarration(Theme theme) {
+  std::string say;
+  switch (theme) {
+    case Theme::DotsToNumerals: say = "Join each group of dots to its number with a line."; break;
+    case Theme::NumeralsToDots: say = "Join each number to the group with that many dots with a line."; break;
+    case Theme::Shapes: say = "Join each shape to its outline with a line."; break;
+  }
+  return say + " " + kPressTick;
 }
 
 }  // namespace
@@ -410,18 +424,30 @@ void claim(int run, const std::string& screen, const std::string& mechanic, std:
 void registerSelectionBoards() {
   for (const LineBoard& L : kLineBoards) {
     LineBoard row = L;
-    claim(L.run, L.screen, std::string("line matching, ") + L.form, [row](ScreenBuilder& b) { lineBoard(b, row); });
+    claimBoard(L.run, L.screen, std::string("line matching, ") + L.form, lineNarration(L.theme), [row](ScreenBuilder& b) { lineBoard(b, row); });
   }
-  claim(18, "game1", "line matching by frames and alpha", frameLineBoard);
-  claim(9, "game4", "click order, dots 20 down to 1", dotsBoard);
-  claim(9, "game1", "click order, dots 20 down to 1 and round, pen", fishDotsBoard);
-  claim(3, "game4", "click order, the frog's way", frogBoard);
-  claim(12, "game3", "click order, vanishing cards", vanishingBoard);
-  claim(2, "game3", "choose one, display", latchBoard);
-  claim(9, "baobao", "choose one, slide", slideBoard);
-  claim(4, "game4", "choose one, instant answer", phoneBoard);
-  claim(4, "game3", "swap into order", swapBoard);
-  claim(13, "renzhi2", "choose and place", placeBoard);
+  claimBoards({
+      {18, "game1", "line matching by frames and alpha",
+       "Join the apples to their numbers: the two apples to the two, and the one apple to the one. Then press the yellow tick.", frameLineBoard},
+      {9, "game4", "click order, dots 20 down to 1",
+       "Press the dots from twenty down to one, and see what they make. Then press the yellow tick.", dotsBoard},
+      {9, "game1", "click order, dots 20 down to 1 and round, pen",
+       "Press the dots from twenty down to one, then twenty again, and draw a fish. You may hold the red pen. Then press the yellow tick.", fishDotsBoard},
+      {3, "game4", "click order, the frog's way",
+       "Help the frog across the pond. Press the lily pads from one to ten, in order. Then press the yellow tick.", frogBoard},
+      {12, "game3", "click order, vanishing cards",
+       "Press the numbers from one to fifteen, in order. Each one goes away. Then press the yellow tick.", vanishingBoard},
+      {2, "game3", "choose one, display",
+       "How many apples are there? Press the right number. Then press the yellow tick.", latchBoard},
+      {9, "baobao", "choose one, slide",
+       "How many ducks are there? Press the right number, and the cart takes it to them. Then press the yellow tick.", slideBoard},
+      {4, "game4", "choose one, instant answer",
+       "The telephone shows two dots. Press the key with the right number, and the telephone rings.", phoneBoard},
+      {4, "game3", "swap into order",
+       "Two numbers are in the wrong place. Press them both to swap them, so that the numbers go from one to six. Then press the yellow tick.", swapBoard},
+      {13, "renzhi2", "choose and place",
+       "Press a shape, then press an empty frame, and the shape goes into it.", placeBoard},
+  });
 }
 
 }  // namespace gen

@@ -44,18 +44,6 @@ void decorations(ScreenBuilder& b, int from, int to) {
 // The round stand an item that animates itself stands on, so that it looks like something to press.
 const Pictures kStand = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
 
-// n things in a row, 75 px apart: balls, squares or stars.
-Pictures group(int n, Colour c, int look) {
-  Pictures p;
-  for (int i = 0; i < n; ++i) {
-    const double x = (i - (n - 1) / 2.0) * 75;
-    if (look == 0) p.push_back(disc(x, 0, 31, 31, c, palette::white, 5));
-    else if (look == 1) p.push_back(box(x - 28, -28, 56, 56, c, palette::white, 5, 8));
-    else p.push_back(star(x, 0, 36, 16, 5, c));
-  }
-  return p;
-}
-
 Pictures shapeIcon(int k) {
   if (k == 1) return {ellipse(0, 0, 85, 85, palette::red)};
   return {polygon({{0, -90}, {95, 75}, {-95, 75}}, palette::blue)};
@@ -68,6 +56,8 @@ using Build = std::function<void(ScreenBuilder&)>;
 struct Page {
   std::string mechanic;
   Build build;
+  std::string narration;
+  std::vector<std::string> words;   // what the spoken words s_hw1.. say: the word of item k
 };
 
 std::map<int, Page> pages() {
@@ -88,7 +78,7 @@ std::map<int, Page> pages() {
             // Each card's dots take the colour of the numeral they bring.
             cards(b, 2, 760, [](int k) { return k == 1 ? dots(2, palette::orange) : dots(1, palette::green); }, 400);
             decorations(b, 3, 7);
-          }};
+          }, "Press a card, and see what it brings. Two dots bring the number two and two fish. One dot brings the number one and a frog.", {}};
 
   // A circle and a triangle: each card shows its shape large, on an easel that waits empty until then.
   m[6] = {"items reveal pictures", [](ScreenBuilder& b) {
@@ -102,14 +92,14 @@ std::map<int, Page> pages() {
             cards(b, 2, 760, shapeIcon, 400);
             hintHand(b, {648, 760}, 90);
             decorations(b, 3, 7);
-          }};
+          }, "Press the circle card, and a big red circle comes. Press the triangle card, and a big blue triangle comes.", {}};
 
   // The drum sets the ball bouncing.
   m[7] = {"item starts animation", [](ScreenBuilder& b) {
             animation(b, "ball_bounce", ball(palette::red), Motion::Bounce, 50);
             b.put("b1", "ball_bounce", 1200, 500, 1.3);
             cards(b, 1, 700, [](int) { return drum(); }, 0, 1, 560);
-          }};
+          }, "Press the drum, and the red ball bounces!", {}};
 
   // The bear dances to the music.
   m[8] = {"animation, music twice", [](ScreenBuilder& b) {
@@ -119,7 +109,7 @@ std::map<int, Page> pages() {
               return Pictures{ellipse(-25, 50, 35, 26, palette::purple), line({{8, 50}, {8, -70}, {60, -50}}, palette::purple, 12)};
             }, 0, 1, 560);
             b.sound(tune("s_bj", 16, 5000));
-          }};
+          }, "Press the music card, and the bear dances!", {}};
 
   // The rabbit card sets the rabbit hopping, the frog card the frog.
   m[9] = {"items start animations", [](ScreenBuilder& b) {
@@ -132,7 +122,7 @@ std::map<int, Page> pages() {
             b.put("mc2", "frog_jump", 1180, 470);
             cards(b, 2, 760, [](int k) { return animal(k == 1 ? Animal::Rabbit : Animal::Frog); }, 400);
             decorations(b, 3, 7);
-          }};
+          }, "Press the rabbit card, and the rabbit hops. Press the frog card, and the frog jumps.", {}};
 
   // Numeral k fills the basket with k apples.
   m[11] = {"items switch frames", [](ScreenBuilder& b) {
@@ -149,7 +139,7 @@ std::map<int, Page> pages() {
              b.put("mc", "basket", 960, 440);
              cards(b, 4, 760, [](int k) { return numeral(k, colourOf(k)); }, 320);
              decorations(b, 5, 7);
-           }};
+           }, "Press a number card. The basket fills with that many apples. One, two, three, four!", {}};
 
   // Numeral n lights up its column: n balls, n squares and n stars, all in the numeral's colour.
   m[12] = {"items highlight pictures", [](ScreenBuilder& b) {
@@ -162,7 +152,7 @@ std::map<int, Page> pages() {
                }
              cards(b, 3, 790, [](int k) { return numeral(k, colourOf(k)); }, 400, 0.85);
              decorations(b, 4, 7);
-           }};
+           }, "Press a number card. It lights up that many balls, squares and stars.", {}};
 
   // The sun card opens the bud into a flower.
   m[13] = {"item highlights picture", [](ScreenBuilder& b) {
@@ -174,7 +164,7 @@ std::map<int, Page> pages() {
              b.put("b1", "bloom", 1200, 420);
              cards(b, 1, 700, [](int) { return sun(); }, 0, 1, 560);
              decorations(b, 2, 7);
-           }};
+           }, "Press the sun card, and the flower opens.", {}};
 
   // The star card spins the windmill.
   m[15] = {"item starts animation", [](ScreenBuilder& b) {
@@ -191,7 +181,7 @@ std::map<int, Page> pages() {
              b.put("tower", "mill", 1200, 320);
              b.put("mc", "windmill", 1200, 320);
              cards(b, 1, 700, [](int) { return star5(palette::sun, 80); }, 0, 1, 560);
-           }};
+           }, "Press the star card, and the windmill turns round.", {}};
 
   // Six animals on stands; each jumps when pressed.
   m[20] = {"items animate, music loop", [](ScreenBuilder& b) {
@@ -201,7 +191,7 @@ std::map<int, Page> pages() {
                b.put(nameOf("a", k), sym, 310 + (k - 1) * 260, 600, 0.85);
              }
              b.sound(tune("sond", 5, 5000));
-           }};
+           }, "Press an animal, and it jumps! A duck, a rabbit, a fish, a cat, a chick and a frog.", {}};
 
   // A ball that spins, a star that grows, a chick that wiggles.
   m[22] = {"items animate themselves", [](ScreenBuilder& b) {
@@ -209,7 +199,7 @@ std::map<int, Page> pages() {
              animation(b, "self2", star5(palette::sun, 90), Motion::Grow, 50, kStand);
              animation(b, "self3", animal(Animal::Chick), Motion::Wiggle, 50, kStand);
              for (int k = 1; k <= 3; ++k) b.put(nameOf("a", k), nameOf("self", k), 560 + (k - 1) * 400, 560);
-           }};
+           }, "Press the ball, the star and the chick, and watch each one move.", {}};
 
   // Numeral cards under groups of dots; the group with that many dots jumps.
   m[23] = {"items start animations", [](ScreenBuilder& b) {
@@ -217,7 +207,7 @@ std::map<int, Page> pages() {
              for (int k = 1; k <= 7; ++k) animation(b, nameOf("md", k), dots(k, colourOf(k)), Motion::Bounce, 40);
              for (int i = 1; i <= 7; ++i) b.put(nameOf("b", i), nameOf("md", kinds[i - 1]), 240 + (i - 1) * 240, 400, 0.8);
              cards(b, 7, 700, [&](int k) { return numeral(kinds[k - 1], colourOf(kinds[k - 1])); }, 240, 0.8);
-           }};
+           }, "Press a number card. The group with that many dots jumps.", {}};
 
   // Four animal cards: each lights up its animal; the first two also say its name.
   m[1] = {"items with spoken words", [](ScreenBuilder& b) {
@@ -227,7 +217,7 @@ std::map<int, Page> pages() {
             }
             cards(b, 4, 760, [](int k) { return animal(kAnimals[k - 1]); }, 320);
             decorations(b, 5, 7);
-          }};
+          }, "Press an animal card. Its animal lights up. The duck and the rabbit say their names.", {"Duck", "Rabbit"}};
 
   // Five, two, one: the card's number says, then that many apples appear on the branch.
   m[4] = {"word then reveal chain", [](ScreenBuilder& b) {
@@ -239,7 +229,7 @@ std::map<int, Page> pages() {
             cards(b, 3, 760, [&](int k) { return numeral(shown[k - 1], colourOf(k)); }, 400);
             hintHand(b, {448, 760}, 90);
             decorations(b, 4, 7);
-          }};
+          }, "Press a number card. Listen to the number, then count the apples that come.", {"Five", "Two", "One"}};
 
   // The sun and the moon; the moon card also lights up the night sky.
   m[16] = {"items with spoken words", [](ScreenBuilder& b) {
@@ -258,7 +248,7 @@ std::map<int, Page> pages() {
                return Pictures{ellipse(0, 0, 80, 80, rgb(0xFFF59D)), ellipse(35, -20, 70, 70, palette::white)};
              }, 500);
              decorations(b, 3, 7);
-           }};
+           }, "Press the sun card and the moon card, and listen to their names. The moon brings the night sky.", {"Sun", "Moon"}};
 
   // The bird flies round its nest, the fish swims round its bowl; then their stars light up.
   m[24] = {"word chain, self-ending clips", [](ScreenBuilder& b) {
@@ -291,23 +281,23 @@ std::map<int, Page> pages() {
              const Animal shown[] = {Animal::Bird, Animal::Fish, Animal::Cat};
              cards(b, 3, 760, [&](int k) { return animal(shown[k - 1]); }, 400);
              decorations(b, 4, 7);
-           }};
+           }, "Press the bird card and the fish card, and listen to their names. Then see where each one lives.", {"Bird", "Fish"}};
   return m;
 }
 
-// Sounds beyond the frame's: the item sound and the words.
-void pageSounds(ScreenBuilder& b, int run, int lesson) {
+// Sounds beyond the frame's: the item sound (an effect) and the spoken words.
+void pageSounds(ScreenBuilder& b, int run, const Page& page) {
   if (run != 8 && run != 20) b.sound(pop("sond"));
-  const int words = run == 4 ? 3 : (run == 1 || run == 16 || run == 24) ? 2 : 0;
-  for (int k = 1; k <= words; ++k) b.sound(voice("s_hw" + std::to_string(k), lesson * 16 + 20 + k, 1000));
+  for (size_t k = 0; k < page.words.size(); ++k) b.sound(speech("s_hw" + std::to_string(k + 1), page.words[k]));
 }
 
 // The snowy page: ten pictures of a winter garden lie beneath the falling
 // snow; the snowman's parts, the controls and the next page lie above it.
 void snowyPage(ScreenBuilder& b) {
   b.root().frames.front().pictures.front().fill = rgb(0x9FB8D8);
-  still(b, "s_ground", {rect(0, 700, kStageW, 170, rgb(0xF5FAFF)), ellipse(960, 700, 1100, 70, rgb(0xF5FAFF))});
-  still(b, "s_hill", {ellipse(0, 0, 600, 200, rgb(0xDDEBF7))});
+  still(b, "s_ground", {rect(0, 700, kStageW, 170, rgb(0xF5FAFF)), onStage(ellipse(960, 700, 1100, 70, rgb(0xF5FAFF)))});
+  still(b, "s_hill1", {onStage(ellipse(400, 720, 600, 200, rgb(0xDDEBF7)))});
+  still(b, "s_hill2", {onStage(ellipse(1500, 730, 660, 220, rgb(0xDDEBF7)))});
   still(b, "s_pine", pine(true));
   still(b, "s_house", house());
   still(b, "s_moon", {ellipse(0, 0, 70, 70, rgb(0xFFF59D)), ellipse(30, -20, 60, 60, rgb(0x9FB8D8))});
@@ -317,7 +307,7 @@ void snowyPage(ScreenBuilder& b) {
   const struct {
     const char* symbol;
     double x, y, s;
-  } below[] = {{"s_hill", 400, 720, 1}, {"s_hill", 1500, 730, 1.1}, {"s_ground", 0, 0, 1}, {"s_moon", 1500, 260, 1},
+  } below[] = {{"s_hill1", 0, 0, 1}, {"s_hill2", 0, 0, 1}, {"s_ground", 0, 0, 1}, {"s_moon", 1500, 260, 1},
                {"s_pine", 200, 560, 1.1}, {"s_pine", 380, 600, 0.8}, {"s_pine", 1760, 580, 1}, {"s_house", 1450, 590, 1},
                {"s_fence", 1000, 640, 1}, {"s_fence", 1190, 665, 0.8}};
   int k = 0;
@@ -339,14 +329,16 @@ void snowyPage(ScreenBuilder& b) {
 
 void registerTeachingBoards() {
   for (auto& [run, page] : pages()) {
-    Build build = page.build;
-    boards().claim(screenPath(run, "renzhi1"), Board{page.mechanic, [build](ScreenBuilder& b, const LessonScreenInfo& info) {
-                     build(b);
-                     pageSounds(b, info.run, info.lesson);
+    boards().claim(screenPath(run, "renzhi1"), Board{page.mechanic, [page](ScreenBuilder& b, const LessonScreenInfo& info) {
+                     page.build(b);
+                     b.narrate(page.narration);
+                     pageSounds(b, info.run, page);
                    }});
   }
-  boards().claim(screenPath(5, "renzhi1"),
-                 Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) { snowyPage(b); }});
+  boards().claim(screenPath(5, "renzhi1"), Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) {
+                   snowyPage(b);
+                   b.narrate("It is snowing! Drag the three snowballs, the hat and the carrot, and build a snowman.");
+                 }});
 }
 
 }  // namespace gen

@@ -156,10 +156,10 @@ void revealedPlaces(ScreenBuilder& b) {
 }  // namespace
 
 void registerZoneBoards() {
-  claim(1, "baobao", "zone: two of a kind", sameKind);
-  claim(1, "game1", "zone: point in zone", fourPlaces);
-  claim(16, "game2", "zone: point in zone", threeHomes);
-  claim(1, "game4", "zone: name lists, reveal", revealedPlaces);
+  claimBoard(1, "baobao", "zone: two of a kind", "Put two shapes that are the same into each basket. Then press the yellow tick.", sameKind);
+  claimBoard(1, "game1", "zone: point in zone", "Drag the apples into the basket, the fish into the pond, the balls into the toy box, and the flowers into the pot. Then press the yellow tick.", fourPlaces);
+  claimBoard(16, "game2", "zone: point in zone", "Drag the chicks to the nest, the fish to the pond, and the rabbits to the hutch. Then press the yellow tick.", threeHomes);
+  claimBoard(1, "game4", "zone: name lists, reveal", "Press the buttons in the corners to see the toy box and the pond. Put the two red balls into the toy box, and the four fish into the pond. Then press the yellow tick.", revealedPlaces);
 }
 
 }  // namespace gen
