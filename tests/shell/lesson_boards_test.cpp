@@ -31,9 +31,11 @@ struct Board {
 };
 
 Board boardOf(const Renderer& r, const std::string& path) {
+  auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(r.pixels() + y * r.stride())[x]; };
+  // The background is the commonest colour; every fourth pixel of every fourth row finds it.
   std::unordered_map<uint32_t, int> counts;
-  for (int y = kTop; y < kBottom; ++y)
-    for (int x = 0; x < r.width(); ++x) ++counts[r.pixel(x, y)];
+  for (int y = kTop; y < kBottom; y += 4)
+    for (int x = 0; x < r.width(); x += 4) ++counts[px(x, y)];
   const uint32_t ground =
       std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
   const int cols = r.width() / kCellW, rows = (kBottom - kTop) / kCellH;
@@ -44,10 +46,10 @@ Board boardOf(const Renderer& r, const std::string& path) {
       std::array<float, 3> sum{};
       for (int y = kTop + cy * kCellH; y < kTop + (cy + 1) * kCellH; ++y)
         for (int x = cx * kCellW; x < (cx + 1) * kCellW; ++x) {
-          const uint32_t px = r.pixel(x, y);
-          if (px == ground) continue;
+          const uint32_t p = px(x, y);
+          if (p == ground) continue;
           ++n;
-          for (int c = 0; c < 3; ++c) sum[size_t(c)] += float((px >> (16 - 8 * c)) & 0xff);
+          for (int c = 0; c < 3; ++c) sum[size_t(c)] += float((p >> (16 - 8 * c)) & 0xff);
         }
       const size_t i = size_t(cy * cols + cx);
       b.ink[i] = float(n) / float(kCellW * kCellH);

@@ -148,7 +148,7 @@ void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.
 std::string drawerNarration(const DrawerBoard& d) {
   const std::string set = d.aidSet;
-  const char* aids = set == kCounters ? "counters"
+  const char* aids = set.rfind("counter_", 0) == 0 ? "counters"
                      : set == kSticks ? "sticks"
                      : set == kCards  ? "number cards"
                      : set == "apple" ? "apples"

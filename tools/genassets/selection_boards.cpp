@@ -409,11 +409,13 @@ void placeBoard(ScreenBuilder& b) {
   drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
 }
 
-std::string lineNarration(Theme theme) {
+std::string lineNarration(Theme theme, int variant) {
+  // The things counted, as the board's variant draws them.
+  const char* things = variant == 1 ? "squares" : variant == 2 ? "stars" : "dots";
   std::string say;
   switch (theme) {
-    case Theme::DotsToNumerals: say = "Join each group of dots to its number with a line."; break;
-    case Theme::NumeralsToDots: say = "Join each number to the group with that many dots with a line."; break;
+    case Theme::DotsToNumerals: say = std::string("Join each group of ") + things + " to its number with a line."; break;
+    case Theme::NumeralsToDots: say = std::string("Join each number to the group with that many ") + things + " with a line."; break;
     case Theme::Shapes: say = "Join each shape to its outline with a line."; break;
   }
   return say + " " + kPressTick;
@@ -424,7 +426,7 @@ std::string lineNarration(Theme theme) {
 void registerSelectionBoards() {
   for (const LineBoard& L : kLineBoards) {
     LineBoard row = L;
-    claimBoard(L.run, L.screen, std::string("line matching, ") + L.form, lineNarration(L.theme), [row](ScreenBuilder& b) { lineBoard(b, row); });
+    claimBoard(L.run, L.screen, std::string("line matching, ") + L.form, lineNarration(L.theme, L.variant), [row](ScreenBuilder& b) { lineBoard(b, row); });
   }
   claimBoards({
       {18, "game1", "line matching by frames and alpha",
