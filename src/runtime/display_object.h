@@ -160,6 +160,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Whether draw() only puts images down pixel for pixel, so that under a
   // whole-pixel shift it can be drawn straight onto any surface.
   virtual bool drawsWholePixels() const { return false; }
+  // Draws only what was added since content version `since`, on top of
+  // what it drew then, where its drawing only ever grows (strokes until a
+  // clear); false where it cannot, and then draws nothing.
+  virtual bool drawAdded(Painter&, uint64_t /*since*/) const { return false; }
   // A rectangle of its own coordinates outside which neither it nor its
   // descendants show, if it has one.
   virtual std::optional<Rect> clipArea() const { return std::nullopt; }

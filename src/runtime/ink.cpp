@@ -48,4 +48,12 @@ std::optional<Rect> Ink::contentDamage(uint64_t since) const {
 
 void Ink::draw(Painter& painter) const { painter.strokes(segments_); }
 
+bool Ink::drawAdded(Painter& painter, uint64_t since) const {
+  if (since < clearedAt_) return false;
+  const size_t from = static_cast<size_t>(since - clearedAt_);
+  if (from > segments_.size()) return false;
+  painter.strokes({segments_.begin() + static_cast<std::ptrdiff_t>(from), segments_.end()});
+  return true;
+}
+
 }  // namespace pelmora

@@ -38,6 +38,7 @@ class Ink : public DisplayObject {
   bool ownHit(Point) const override { return false; }
   void draw(Painter& painter) const override;
   std::optional<Rect> contentDamage(uint64_t since) const override;
+  bool drawAdded(Painter& painter, uint64_t since) const override;
 
  private:
   uint64_t clearedAt_ = 0;   // the content version the last clear left

@@ -152,6 +152,7 @@ struct Renderer::Item {
   bool glow = false;
   bool group = false;       // drawn with its descendants through a layer of its own
   bool steady = true;       // stands and shows as it did in the last drawing (or, for a raster, by whole pixels elsewhere), or is new
+  bool grew = false;        // its drawing grew since the last drawing, and it says where
   size_t end = 0;           // the index past its descendants
   PixelRect own;            // what its own drawing can touch, with the reach of glows around it
   PixelRect subtree;        // the same with every descendant's
@@ -213,6 +214,7 @@ Renderer::Renderer(int width, int height, size_t rasterBytes)
 Renderer::~Renderer() {
   cairo_surface_destroy(surface_);
   for (auto& r : rasters_) cairo_surface_destroy(r.surface);
+  for (auto& [serial, g] : growing_) cairo_surface_destroy(g.surface);
 }
 
 // ---- the reference path ----
@@ -494,16 +496,21 @@ void Renderer::damage(std::vector<PixelRect>& out) {
         rec.clipped != it.clipped || rec.clip != it.clip) {
       add(rec.subtree);
       add(it.subtree);
-    } else if (moved || rec.own != it.own) {
+    } else if (moved) {
       add(rec.own);
       add(it.own);
     } else if (rec.content != it.content) {
+      // Strokes added or paint stamped say where; anything else redraws all it covered and covers.
       if (auto part = it.obj->contentDamage(rec.content)) {
+        it.grew = true;
         add(PixelRect::around(it.m.apply(*part), kEdgeMargin).intersect(it.own));
       } else {
         add(rec.own);
         add(it.own);
       }
+    } else if (rec.own != it.own) {
+      add(rec.own);
+      add(it.own);
     }
   }
   for (const auto& rec : records_)
@@ -586,6 +593,12 @@ bool Renderer::render(const Stage& stage, bool force) {
     rec.clipped = it.clipped;
     recordOf_[rec.serial] = i;
   }
+  // A drawing not drawn this time (hidden, gone, cleared and not grown) lets go of its layer.
+  std::erase_if(growing_, [&](auto& e) {
+    if (e.second.used == frame_ || recordOf_.count(e.first)) return false;
+    cairo_surface_destroy(e.second.surface);
+    return true;
+  });
   items_.clear();
   stage_ = &stage;
   drawnAt_ = stage.version();
@@ -687,12 +700,47 @@ void Renderer::drawOwn(cairo_t* cr, Item& item, double alpha) {
     drawOwnPlain(cr, *item.obj, item.m, alpha, item.box);
     return;
   }
+  if (cairo_surface_t* grown = growingLayerFor(item)) {
+    composite(cr, grown, 0, 0, alpha);
+    return;
+  }
   // Made once in a drawing, however many regions it falls in.
   if (!item.layer) item.layer = layer(*item.obj, item.m, item.box);
   composite(cr, item.layer, item.box.x, item.box.y, alpha);
 }
 
 // ---- rasters ----
+
+cairo_surface_t* Renderer::growingLayerFor(const Item& item) {
+  if (item.obj->rasterKey().key) return nullptr;
+  auto found = growing_.find(item.obj->serial());
+  if (found != growing_.end()) {
+    Growing& g = found->second;
+    g.used = frame_;
+    if (sameMatrix(g.m, item.m) && g.content == item.content) return g.surface;
+    if (sameMatrix(g.m, item.m) && g.content < item.content) {
+      // Strokes added go on top of those drawn: the layer is the image's
+      // size, so that no stroke is cut where the plain path's is not.
+      cairo_t* lc = cairo_create(g.surface);
+      setMatrix(lc, item.m);
+      Painter painter(lc, images_);
+      const bool added = item.obj->drawAdded(painter, g.content);
+      cairo_destroy(lc);
+      cairo_surface_flush(g.surface);
+      if (added) {
+        g.content = item.content;
+        return g.surface;
+      }
+    }
+    cairo_surface_destroy(g.surface);
+    growing_.erase(found);
+  }
+  // Only a drawing that grows is worth a layer of the image's size.
+  if (!item.grew) return nullptr;
+  cairo_surface_t* s = layer(*item.obj, item.m, image());
+  growing_[item.obj->serial()] = Growing{item.m, item.content, s, frame_};
+  return s;
+}
 
 Renderer::Raster* Renderer::findRaster(const RasterKey& key, const std::weak_ptr<const void>& owner) {
   auto found = rasterIndex_.find(key);

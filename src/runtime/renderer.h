@@ -105,6 +105,7 @@ class Renderer {
   void drawItems(cairo_t* cr, size_t from, size_t to);
   void drawOwn(cairo_t* cr, Item& item, double alpha);
   Raster* rasterFor(const Item& item);
+  cairo_surface_t* growingLayerFor(const Item& item);
   Raster* findRaster(const RasterKey& key, const std::weak_ptr<const void>& owner);
   Raster* keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o, const Matrix& m,
                      const PixelRect& box, int dx, int dy);
@@ -156,6 +157,15 @@ class Renderer {
     Rect local;
   };
   std::unordered_map<const void*, Ink> inks_;   // by raster key
+  // Drawings that grow (strokes added as the pointer moves), each kept in
+  // a layer the image's size and drawn onto as they grow; by serial.
+  struct Growing {
+    Matrix m;
+    uint64_t content = 0;
+    cairo_surface_t* surface = nullptr;
+    uint64_t used = 0;
+  };
+  std::unordered_map<uint64_t, Growing> growing_;
 };
 
 }  // namespace pelmora
