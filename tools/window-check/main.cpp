@@ -4,7 +4,11 @@
 // beside it, and every picture the window shows is checked against the
 // headless frame of that moment scaled into the window.
 //
-//   pelmora_window_check PELMORA APPDIR WxH OUTDIR     (on an X display)
+//   pelmora_window_check PELMORA APPDIR WxH OUTDIR [--load]   (on an X display)
+//
+// With --load it checks nothing: it takes the window to a still screen and
+// to screens that animate for ever, and prints the share of a core the
+// program uses there and the frames a second the window shows.
 //
 // Pictures at rest are awaited until they match or a deadline passes (a
 // window that shows a stale or partly updated frame keeps showing it). While
@@ -15,6 +19,8 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <iomanip>
+#include <iterator>
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -34,6 +40,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 namespace pelmora {
 
@@ -59,6 +66,7 @@ enum class Do {
   Rest,     // the window comes to rest on the headless frame, which the steps before changed
   Back,     // ... on the picture of the last rest again: what came between left nothing behind
   Watch,    // click, then for ms every capture is one of the headless frames of the while
+  Measure,  // for ms, the program's share of a core and the window's frames a second
 };
 
 struct Step {
@@ -94,6 +102,35 @@ const Step kWalk[] = {
     {Do::Back, "judged", "", 0},
 };
 
+// From the home screen to a still screen and to the screens that never stop moving.
+const Step kLoad[] = {
+    {Do::Wait, "", "", 3000},
+    {Do::Measure, "home screen, still", "", 10000},
+    {Do::Click, "window/ld/a2", "", 0},
+    {Do::Wait, "", "", 1000},
+    {Do::Click, "window/ld/ld/a13", "", 0},
+    {Do::Wait, "", "", 2000},
+    {Do::Click, "window/ld/ld/ld/a1", "", 0},     // lesson 13's scene: it snows over the meadow
+    {Do::Wait, "", "", 6000},
+    {Do::Measure, "lesson 13 scene, snowing", "", 10000},
+    {Do::Click, "back", "", 0},
+    {Do::Wait, "", "", 1000},
+    {Do::Click, "window/ld/ld/ld/a2", "", 0},     // its first teaching page, snowing too
+    {Do::Wait, "", "", 6000},
+    {Do::Measure, "lesson 13 first page, snowing", "", 10000},
+    {Do::Click, "back", "", 0},
+    {Do::Wait, "", "", 1000},
+    {Do::Click, "window/ld/ld/ld/back", "", 0},
+    {Do::Wait, "", "", 1000},
+    {Do::Click, "window/ld/a1", "", 0},
+    {Do::Wait, "", "", 1000},
+    {Do::Click, "window/ld/ld/a1", "", 0},
+    {Do::Wait, "", "", 2000},
+    {Do::Click, "window/ld/ld/ld/a1", "", 0},     // lesson 1's scene
+    {Do::Wait, "", "", 4000},
+    {Do::Measure, "lesson 1 scene", "", 10000},
+};
+
 class Walk {
  public:
   Walk(std::string program, std::filesystem::path appDir, int w, int h, std::filesystem::path out)
@@ -107,14 +144,23 @@ class Walk {
     if (dpy_) XCloseDisplay(dpy_);
   }
 
-  bool run() {
+  bool run(bool load) {
     dpy_ = XOpenDisplay(nullptr);
     if (!dpy_) return fail("cannot open the X display");
     // The pointer waits outside the window, so the window hears no move the script did not make.
     XTestFakeMotionEvent(dpy_, -1, 0, 0, CurrentTime);
     XSync(dpy_, False);
-    if (!start() || !findWindow() || !checkIcon()) return false;
+    if (!start() || !findWindow() || (!load && !checkIcon())) return false;
     rt_->boot(kRootScreen);
+    if (load) {
+      int damage = 0, error = 0;
+      if (!XDamageQueryExtension(dpy_, &damage, &error)) return fail("the X display has no DAMAGE extension");
+      damageEvent_ = damage + XDamageNotify;
+      XDamageCreate(dpy_, win_, XDamageReportRawRectangles);
+      for (const Step& s : kLoad)
+        if (!take(s)) return false;
+      return true;
+    }
     for (const Step& s : kWalk)
       if (!take(s)) return false;
     return finish();
@@ -292,6 +338,7 @@ class Walk {
       case Do::Rest: return rest(s.name, true);
       case Do::Back: return rest(s.name, false);
       case Do::Watch: return watch(s.name, s.to, s.ms);
+      case Do::Measure: return measure(s.name, s.ms);
     }
     return false;
   }
@@ -376,6 +423,48 @@ class Walk {
     return true;
   }
 
+  // The program's own processor time over `ms` of real time, and the frames
+  // the window shows: each sends its changed regions to the display in one
+  // burst of drawing, which the display reports a rectangle at a time.
+  bool measure(const std::string& name, int ms) {
+    auto cpuTicks = [&] {
+      std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+      std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::istringstream rest(all.substr(all.rfind(')') + 2));
+      std::string field;
+      unsigned long long user = 0, system = 0;
+      for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) user = std::stoull(field);
+        if (i == 15) system = std::stoull(field);
+      }
+      return user + system;
+    };
+    while (XPending(dpy_)) {
+      XEvent ev;
+      XNextEvent(dpy_, &ev);
+    }
+    const auto began = Clock::now();
+    const unsigned long long before = cpuTicks();
+    int frames = 0;
+    auto last = began - std::chrono::seconds(1);
+    while (Clock::now() < began + std::chrono::milliseconds(ms)) {
+      while (XPending(dpy_)) {
+        XEvent ev;
+        XNextEvent(dpy_, &ev);
+        if (ev.type != damageEvent_) continue;
+        const auto now = Clock::now();
+        if (now - last > std::chrono::milliseconds(8)) ++frames;
+        last = now;
+      }
+      sleepMs(1);
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    const double cpu = double(cpuTicks() - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    std::cout << ww_ << "x" << wh_ << " " << name << ": " << std::fixed << std::setprecision(1) << 100 * cpu
+              << "% of a core, " << frames / seconds << " frames a second\n";
+    return true;
+  }
+
   bool mismatch(const std::string& name, const Image& got, const Image& want, const Difference& d) {
     got.writePng((out_ / (name + "-window.png")).string());
     want.writePng((out_ / (name + "-expected.png")).string());
@@ -422,6 +511,7 @@ class Walk {
   Window win_ = 0;
   int rootX_ = 0, rootY_ = 0;
   pid_t pid_ = 0;
+  int damageEvent_ = 0;
   Image lastRest_;
 };
 
@@ -431,10 +521,11 @@ class Walk {
 
 int main(int argc, char** argv) {
   int w = 0, h = 0;
-  if (argc != 5 || std::sscanf(argv[3], "%dx%d", &w, &h) != 2) {
-    std::cerr << "usage: pelmora_window_check PELMORA APPDIR WxH OUTDIR\n";
+  const bool load = argc == 6 && std::string(argv[5]) == "--load";
+  if ((argc != 5 && !load) || std::sscanf(argv[3], "%dx%d", &w, &h) != 2) {
+    std::cerr << "usage: pelmora_window_check PELMORA APPDIR WxH OUTDIR [--load]\n";
     return 2;
   }
   pelmora::Walk walk(argv[1], argv[2], w, h, argv[4]);
-  return walk.run() ? 0 : 1;
+  return walk.run(load) ? 0 : 1;
 }
