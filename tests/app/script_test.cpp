@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <unistd.h>
@@ -67,6 +69,42 @@ TEST_F(ScriptTest, AnInstanceThatIsNotThereStopsTheScriptWithItsLine) {
   EXPECT_FALSE(run("wait 2000\n\nclick @window/ld/nothere\nwait 100\n"));
   EXPECT_NE(err.str().find("script line 3"), std::string::npos) << err.str();
   EXPECT_EQ(rt->now(), 2000) << "the steps after it do not run";
+}
+
+}  // namespace pelmora::test
+
+namespace pelmora::test {
+
+// Headless runs are repeatable: the same script gives the same frames, byte
+// for byte, through every cache the renderer keeps.
+TEST(ScriptFramesTest, TheSameScriptWritesTheSameFramesByteForByte) {
+  auto dir = findAppDir(std::nullopt, "");
+  ASSERT_TRUE(dir);
+  const auto out = std::filesystem::temp_directory_path() / ("pelmora-frames-" + std::to_string(::getpid()));
+  auto runOnce = [&](const std::string& tag) {
+    std::filesystem::create_directories(out / tag);
+    auto rt = makeRuntime(*dir, 1);
+    rt->boot(kRootScreen);
+    Renderer renderer(1920, 1080);
+    std::string text = "wait 2000\nclick @window/ld/a2\nwait 50\nclick @window/ld/ld/a13\nwait 1500\n"
+                       "click @window/ld/ld/ld/a1\n";   // lesson 13's scene, where it snows
+    for (int k = 0; k < 6; ++k) text += "wait 370\nframe " + (out / tag / (std::to_string(k) + ".png")).string() + "\n";
+    auto steps = std::get<std::vector<ScriptStep>>(parseScript(text));
+    std::ostringstream err;
+    EXPECT_TRUE(runScript(*rt, renderer, steps, err)) << err.str();
+  };
+  runOnce("a");
+  runOnce("b");
+  auto bytes = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  for (int k = 0; k < 6; ++k) {
+    const std::string name = std::to_string(k) + ".png";
+    EXPECT_FALSE(bytes(out / "a" / name).empty());
+    EXPECT_EQ(bytes(out / "a" / name), bytes(out / "b" / name)) << name;
+  }
+  std::filesystem::remove_all(out);
 }
 
 }  // namespace pelmora::test
