@@ -9,6 +9,7 @@
 
 #include "app/icon.h"
 #include "backend/backend.h"
+#include "backend/letterbox.h"
 #include "backend/mixer_sink.h"
 #include "runtime/renderer.h"
 
@@ -38,7 +39,7 @@ class WindowPicture {
   bool show(cairo_surface_t* stage, const std::vector<PixelRect>& regions) {
     if (!target_ && !acquire()) return false;
     const int sw = cairo_image_surface_get_width(stage), sh = cairo_image_surface_get_height(stage);
-    const PixelRect v = viewport(sw, sh);
+    const Letterbox v = viewport(sw, sh);
     std::vector<SDL_Rect> sent;
     cairo_t* cr = cairo_create(target_);
     if (whole_) {
@@ -53,7 +54,7 @@ class WindowPicture {
         PixelRect w = PixelRect::around(Rect{v.x + r.x * double(v.w) / sw, v.y + r.y * double(v.h) / sh,
                                              r.w * double(v.w) / sw, r.h * double(v.h) / sh, false},
                                         margin)
-                          .intersect(v);
+                          .intersect({v.x, v.y, v.w, v.h});
         if (!w.empty()) sent.push_back({w.x, w.y, w.w, w.h});
       }
       if (sent.empty()) {
@@ -63,14 +64,7 @@ class WindowPicture {
       for (const auto& w : sent) cairo_rectangle(cr, w.x, w.y, w.w, w.h);
       cairo_clip(cr);
     }
-    cairo_rectangle(cr, v.x, v.y, v.w, v.h);
-    cairo_clip(cr);
-    cairo_translate(cr, v.x, v.y);
-    cairo_scale(cr, double(v.w) / sw, double(v.h) / sh);
-    cairo_set_source_surface(cr, stage, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_paint(cr);
+    drawLetterboxed(cr, stage, v);
     cairo_destroy(cr);
     cairo_surface_flush(target_);
     if (shadow_)
@@ -84,11 +78,7 @@ class WindowPicture {
   }
 
   // Where the stage shows in the window, in its pixels.
-  PixelRect viewport(int sw, int sh) const {
-    double scale = std::min(double(width_) / sw, double(height_) / sh);
-    int w = static_cast<int>(sw * scale), h = static_cast<int>(sh * scale);
-    return {(width_ - w) / 2, (height_ - h) / 2, w, h};
-  }
+  Letterbox viewport(int sw, int sh) const { return letterbox(sw, sh, width_, height_); }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -237,7 +227,7 @@ class WindowBackend : public Backend {
     const int outW = picture_->width(), outH = picture_->height();
     double px = winW > 0 && outW > 0 ? double(wx) * outW / winW : wx;
     double py = winH > 0 && outH > 0 ? double(wy) * outH / winH : wy;
-    PixelRect v = picture_->viewport(rt.stage().width(), rt.stage().height());
+    Letterbox v = picture_->viewport(rt.stage().width(), rt.stage().height());
     return {(px - v.x) * rt.stage().width() / std::max(v.w, 1), (py - v.y) * rt.stage().height() / std::max(v.h, 1)};
   }
 

@@ -3,24 +3,15 @@
 #include "drawer/teaching_aid_drawer.h"
 #include "selection/click_order.h"
 #include "shell/lesson_runs.h"
+#include "tour.h"
 
 namespace pelmora::test {
 
 Point PenApp::spot(Screen* s, const std::string& name) {
   Clip& target = item(s, name);
-  Rect box = target.bounds();
-  auto reaches = [&](Point p) {
-    DisplayObject* hit = rt->hitTarget(p);
-    return hit == &target || target.isAncestorOf(*hit);
-  };
-  if (reaches(box.centre())) return box.centre();
-  for (int i = 1; i < 12; ++i)
-    for (int j = 1; j < 12; ++j) {
-      Point p{box.x + box.w * i / 12, box.y + box.h * j / 12};
-      if (reaches(p)) return p;
-    }
+  if (auto p = tour::spotOf(*rt, target)) return *p;
   ADD_FAILURE() << name << " on " << s->path() << " cannot be clicked";
-  return box.centre();
+  return target.bounds().centre();
 }
 
 void PenApp::tap(Screen* s, const std::string& name) {

@@ -42,7 +42,7 @@ TEST(FrameCompareTest, TheStageKeepsItsAspectBetweenBars) {
       {2560, 1080, 320, 0, 1920, 1080}, // wider, bars left and right
   };
   for (const auto& c : cases) {
-    Box v = letterbox(1920, 1080, c.ww, c.wh);
+    Letterbox v = letterbox(1920, 1080, c.ww, c.wh);
     EXPECT_EQ((std::vector<int>{v.x, v.y, v.w, v.h}), (std::vector<int>{c.x, c.y, c.w, c.h})) << c.ww << "x" << c.wh;
   }
 }

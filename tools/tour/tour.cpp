@@ -18,8 +18,28 @@ Screen* shown(Runtime& rt, const std::string& path) {
   return nullptr;
 }
 
-// A point of `target` that the pointer reaches: its centre where nothing
-// covers it, else the first point of a grid over its box that does.
+void clickAt(Runtime& rt, Point p) {
+  rt.move(p);
+  rt.press(p);
+  rt.release(p);
+  rt.advance(0);
+}
+
+bool clickOn(Runtime& rt, Screen& s, const std::string& name) {
+  DisplayObject* o = s.root().find(name);
+  auto p = o ? spotOf(rt, *o) : std::nullopt;
+  if (p) clickAt(rt, *p);
+  return p.has_value();
+}
+
+bool clickPath(Runtime& rt, const std::string& path) {
+  auto p = locate(rt, path);
+  if (p) clickAt(rt, *p);
+  return p.has_value();
+}
+
+}  // namespace
+
 std::optional<Point> spotOf(Runtime& rt, DisplayObject& target) {
   Rect box = target.bounds();
   auto reaches = [&](Point p) {
@@ -35,27 +55,7 @@ std::optional<Point> spotOf(Runtime& rt, DisplayObject& target) {
   return std::nullopt;
 }
 
-bool clickOn(Runtime& rt, Screen& s, const std::string& name) {
-  DisplayObject* o = s.root().find(name);
-  if (!o) return false;
-  auto p = spotOf(rt, *o);
-  if (!p) return false;
-  rt.move(*p);
-  rt.press(*p);
-  rt.release(*p);
-  rt.advance(0);
-  return true;
-}
-
-bool clickPath(Runtime& rt, const std::string& path) {
-  auto p = locate(rt, path);
-  if (!p) return false;
-  rt.move(*p);
-  rt.press(*p);
-  rt.release(*p);
-  rt.advance(0);
-  return true;
-}
+namespace {
 
 Screen* openLessonScreen(Runtime& rt, const LessonScreen& ls) {
   if (ls.lesson > 12 && !clickPath(rt, "window/ld/a2")) return nullptr;

@@ -27,6 +27,10 @@ struct Visit {
 // at its start. Null screen when the way there failed.
 Visit visit(const std::filesystem::path& appDir, const std::string& stop, int settleMs = 1500);
 
+// A point of `target` that the pointer reaches: its centre where nothing
+// covers it, else the first point of a grid over its box that does.
+std::optional<Point> spotOf(Runtime& rt, DisplayObject& target);
+
 // Presses on the first piece of the screen that starts a drag and moves it a
 // little; the point it holds, or none when nothing on the screen drags.
 std::optional<Point> grab(Runtime& rt, Screen& screen);

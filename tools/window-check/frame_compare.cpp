@@ -7,6 +7,8 @@
 
 #include <cairo.h>
 
+#include "backend/letterbox.h"
+
 namespace pelmora {
 
 namespace {
@@ -15,30 +17,15 @@ int channel(uint32_t px, int c) { return static_cast<int>((px >> (16 - 8 * c)) &
 
 }  // namespace
 
-Box letterbox(int sw, int sh, int ww, int wh) {
-  double scale = std::min(double(ww) / sw, double(wh) / sh);
-  int w = static_cast<int>(sw * scale), h = static_cast<int>(sh * scale);
-  return {(ww - w) / 2, (wh - h) / 2, w, h};
-}
-
 Image fitToWindow(cairo_surface_t* stage, int ww, int wh) {
   const int sw = cairo_image_surface_get_width(stage), sh = cairo_image_surface_get_height(stage);
-  const Box v = letterbox(sw, sh, ww, wh);
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, ww, wh);
   cairo_t* cr = cairo_create(out);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
-  cairo_rectangle(cr, v.x, v.y, v.w, v.h);
-  cairo_clip(cr);
-  cairo_translate(cr, v.x, v.y);
-  cairo_scale(cr, double(v.w) / sw, double(v.h) / sh);
-  cairo_set_source_surface(cr, stage, 0, 0);
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  cairo_paint(cr);
+  drawLetterboxed(cr, stage, letterbox(sw, sh, ww, wh));
   cairo_destroy(cr);
   cairo_surface_flush(out);
-
   Image img;
   img.width = ww;
   img.height = wh;

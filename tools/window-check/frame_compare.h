@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-typedef struct _cairo_surface cairo_surface_t;
+#include "backend/letterbox.h"
 
 namespace pelmora {
 
@@ -22,10 +22,6 @@ struct Image {
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;
 };
-
-// Where the window shows a stage of sw x sh: as large as fits, centred,
-// black bars around it (as the window backend lays it out).
-Box letterbox(int sw, int sh, int ww, int wh);
 
 // The stage image scaled into a window of ww x wh, as the window should show it.
 Image fitToWindow(cairo_surface_t* stage, int ww, int wh);

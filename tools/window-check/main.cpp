@@ -286,7 +286,7 @@ class Walk {
     Point stage;
   };
   Aim aim(Point p) const {
-    Box v = letterbox(rt_->stage().width(), rt_->stage().height(), ww_, wh_);
+    Letterbox v = letterbox(rt_->stage().width(), rt_->stage().height(), ww_, wh_);
     int x = v.x + static_cast<int>(std::lround(p.x * v.w / rt_->stage().width()));
     int y = v.y + static_cast<int>(std::lround(p.y * v.h / rt_->stage().height()));
     return {x, y, {double(x - v.x) * rt_->stage().width() / v.w, double(y - v.y) * rt_->stage().height() / v.h}};
