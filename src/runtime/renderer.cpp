@@ -19,6 +19,8 @@ constexpr int kEdgeMargin = 3;
 // Damage that covers more of the image than this is drawn as one full redraw.
 constexpr double kFullRedrawShare = 0.5;
 constexpr size_t kMaxRegions = 64;
+// Drawings after which a raster no drawing has used is let go: ten seconds of frames.
+constexpr uint64_t kIdleDrawings = 250;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -151,7 +153,9 @@ struct Renderer::Item {
   double alpha = 1;
   bool glow = false;
   bool group = false;       // drawn with its descendants through a layer of its own
-  bool steady = true;       // stands and shows as it did in the last drawing (or, for a raster, by whole pixels elsewhere), or is new
+  // Stood and showed alike in the last drawing (or moved by whole pixels):
+  // what is new or changes from frame to frame is drawn from its vectors.
+  bool steady = false;
   bool grew = false;        // its drawing grew since the last drawing, and it says where
   size_t end = 0;           // the index past its descendants
   PixelRect own;            // what its own drawing can touch, with the reach of glows around it
@@ -800,7 +804,6 @@ Renderer::Raster* Renderer::rasterFor(const Item& item) {
   // cuts it: its raster serves at that one place only.
   RasterKey key{what.key, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, !item.whole, item.whole ? 0 : ix, item.whole ? 0 : iy};
   if (Raster* r = findRaster(key, what.owner)) return r;
-  // Something that moves or changes from frame to frame is drawn from its vectors.
   if (!item.steady) return nullptr;
   if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7 || drawnStraight(*item.obj, m)) return nullptr;
   return keepRaster(key, what.owner, *item.obj, m, item.box, item.box.x - static_cast<int>(ix),
@@ -820,9 +823,10 @@ void Renderer::trimRasters(size_t room) {
 
 void Renderer::forgetRasters() {
   if (frame_ % 64 == 0) std::erase_if(inks_, [](const auto& e) { return e.second.owner.expired(); });
-  // A screen that went takes its rasters with it.
+  // A screen that went takes its rasters with it, and one that has not been
+  // drawn for a while (a flake long melted) makes room.
   for (auto it = rasters_.begin(); it != rasters_.end();) {
-    if (it->owner.expired()) {
+    if (it->owner.expired() || it->used + kIdleDrawings < frame_) {
       rasterBytes_ -= it->bytes;
       cairo_surface_destroy(it->surface);
       rasterIndex_.erase(it->key);

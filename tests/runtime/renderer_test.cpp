@@ -261,22 +261,32 @@ TEST_F(FastPathTest, ShownHiddenRaisedOrTurnedAllRedrawTheirPlace) {
   }
 }
 
-TEST_F(FastPathTest, InstancesOfOneSymbolShareOneRaster) {
+TEST_F(FastPathTest, InstancesOfOneSymbolShareOneRasterOnceTheyStandStill) {
   Renderer fast(1920, 1080);
   fast.render(rt->stage());
+  EXPECT_EQ(fast.rasterStats().rasters, 0u) << "new: drawn from its vectors";
+  fast.render(rt->stage(), true);
   EXPECT_EQ(fast.rasterStats().rasters, 1u);
+  piece(0).moveBy(0.25, 0);
+  fast.render(rt->stage());
+  EXPECT_EQ(fast.rasterStats().rasters, 1u) << "moved by a fraction of a pixel: drawn from its vectors";
+  fast.render(rt->stage(), true);
+  EXPECT_EQ(fast.rasterStats().rasters, 2u) << "standing there: a raster of its own";
 }
 
 TEST_F(FastPathTest, RastersStayWithinTheirBoundAndGoWithTheirScreen) {
   const size_t box = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 100 + 6)) * (100 + 6);
   Renderer small(1920, 1080, 8 * box);
-  for (int i = 0; i < 12; ++i) piece(i).setScale(1 + 0.01 * i);   // twelve rasters wanted, room for two
+  for (int i = 0; i < 12; ++i) piece(i).setScale(1 + 0.01 * i);   // twelve rasters wanted, room for fewer
   small.render(rt->stage());
+  small.render(rt->stage(), true);
+  EXPECT_GT(small.rasterStats().rasters, 0u);
   EXPECT_LE(small.rasterStats().bytes, 8 * box);
   EXPECT_TRUE(sameAsReference(small)) << "what finds no room is drawn from its vectors";
   rt->rootSlot().load("t");
   rt->advance(0);
   small.render(rt->stage());
+  small.render(rt->stage(), true);
   EXPECT_EQ(small.rasterStats().rasters, 1u) << "only the new screen's box";
 }
 
