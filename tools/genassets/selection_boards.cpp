@@ -17,10 +17,12 @@
 #include "pen_art.h"
 #include "scene_art.h"
 #include "screens.h"
+#include "selection/line_members.h"
 
 namespace gen {
 
 using namespace art;
+using pelmora::LineMember;
 
 namespace {
 
@@ -75,28 +77,29 @@ enum class Theme {
   Shapes,           // a kind's shape on the left, its outline on the right
 };
 
+// What a line board's file shows, beside its row of the logic's table.
 struct LineBoard {
   int run;
   const char* screen;
-  int left, right;
+  int left, right;   // items a1.., b1..
   Theme theme;
-  const char* form;
 };
 
+// run, screen, left items, right items, what they show
 const LineBoard kLineBoards[] = {
-    {4, "game1", 4, 4, Theme::DotsToNumerals, "strict"},
-    {6, "baobao", 4, 4, Theme::Shapes, "lenient"},
-    {6, "game2", 2, 2, Theme::NumeralsToDots, "strict"},
-    {6, "game3", 4, 4, Theme::Shapes, "strict"},
-    {10, "game1", 4, 4, Theme::DotsToNumerals, "lenient"},
-    {10, "game2", 5, 6, Theme::DotsToNumerals, "per left item"},
-    {14, "game1", 3, 3, Theme::Shapes, "lenient"},
-    {14, "game2", 3, 3, Theme::DotsToNumerals, "lenient"},
-    {15, "game2", 3, 3, Theme::Shapes, "lenient"},
-    {17, "game2", 4, 4, Theme::NumeralsToDots, "lenient"},
-    {20, "baobao", 4, 4, Theme::Shapes, "lenient"},
-    {21, "game2", 4, 4, Theme::DotsToNumerals, "lenient"},
-    {24, "game3", 3, 3, Theme::Shapes, "lenient"},
+    {4, "game1", 4, 4, Theme::DotsToNumerals},
+    {6, "baobao", 4, 4, Theme::Shapes},
+    {6, "game2", 2, 2, Theme::NumeralsToDots},
+    {6, "game3", 4, 4, Theme::Shapes},
+    {10, "game1", 4, 4, Theme::DotsToNumerals},
+    {10, "game2", 5, 6, Theme::DotsToNumerals},
+    {14, "game1", 3, 3, Theme::Shapes},
+    {14, "game2", 3, 3, Theme::DotsToNumerals},
+    {15, "game2", 3, 3, Theme::Shapes},
+    {17, "game2", 4, 4, Theme::NumeralsToDots},
+    {20, "baobao", 4, 4, Theme::Shapes},
+    {21, "game2", 4, 4, Theme::DotsToNumerals},
+    {24, "game3", 3, 3, Theme::Shapes},
 };
 
 // Which row of the column item k stands in, so that no item faces its partner.
@@ -227,9 +230,7 @@ void fishDotsBoard(ScreenBuilder& b) {
   b.draw(disc(636, 465, 9, 9, palette::ink, palette::ink, 1));
   numberedDots(b, std::vector<Vec2>(way.rbegin(), way.rend()), 40, 42);
 
-  crayonSymbol(b, "pen_red", {rgb(0xFF0000)});
-  const Vec2 tip = tray(b, 1).front();
-  b.put("pen", "pen_red", tip.x, tip.y);
+  redPenOnTray(b, 9, "game1");
 }
 
 // A pond of lily pads in eight columns a..h and five rows (four in g and h).
@@ -401,6 +402,15 @@ void placeBoard(ScreenBuilder& b) {
   drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
 }
 
+const char* formName(pelmora::LineForm form) {
+  switch (form) {
+    case pelmora::LineForm::Strict: return "strict";
+    case pelmora::LineForm::Lenient: return "lenient";
+    case pelmora::LineForm::PerLeftItem: return "per left item";
+  }
+  return "";
+}
+
 std::string lineNarration(Theme theme) {
   std::string say;
   switch (theme) {
@@ -414,10 +424,10 @@ std::string lineNarration(Theme theme) {
 }  // namespace
 
 void registerSelectionBoards() {
-  for (const LineBoard& L : kLineBoards) {
-    LineBoard row = L;
-    claimBoard(L.run, L.screen, std::string("line matching, ") + L.form, lineNarration(L.theme), [row](ScreenBuilder& b) { lineBoard(b, row); });
-  }
+  forEachScreen<LineMember, LineBoard>({pelmora::lineMembers()}, kLineBoards, [](const LineMember& row, const LineBoard& L) {
+    claimBoard(row.run, std::string(row.screen), std::string("line matching, ") + formName(row.form), lineNarration(L.theme),
+               [&L](ScreenBuilder& b) { lineBoard(b, L); });
+  });
   claimBoards({
       {18, "game1", "line matching by frames and alpha",
        "Join the apples to their numbers: the two apples to the two, and the one apple to the one. Then press the yellow tick.", frameLineBoard},
