@@ -114,7 +114,7 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
                                polygon({{-6, 0}, {12, -18}, {12, 18}}, palette::white),
                                line({{4, -70}, {24, -70}}, palette::white, 5), line({{4, -52}, {24, -52}}, palette::white, 5),
                                line({{4, 52}, {24, 52}}, palette::white, 5), line({{4, 70}, {24, 70}}, palette::white, 5)})});
-  b.put("bashou", "pull_tab", 1884, 540);
+  b.put("bashou", "pull_tab", 1880, 540);
 }
 
 }  // namespace gen::drawer

@@ -37,40 +37,47 @@ struct DrawerBoard {
 };
 
 const char* const kCounters = "counter_red counter_blue counter_yellow counter_green";
+// Other lessons' counters come in other colours, so that no two drawers look alike.
+const char* const kWarmCounters = "counter_red counter_yellow";
+const char* const kCoolCounters = "counter_blue counter_green";
+const char* const kTrioCounters = "counter_green counter_red counter_blue";
 const char* const kSticks = "stick";
 const char* const kShapes = "shape_circle shape_square shape_triangle shape_rect";
 const char* const kCards = "card1 card2 card3 card4 card5 card6 card7 card8 card9 card10";
 const char* const kKinds =
     "mc1 mc2 mc3 mc4 mc5 mc6 mc7 mc8 mc9 mc10 mc11 mc12 mc13 mc14 mc15 mc16 mc17 mc18 mc19 mc20 mc21 mc22 mc23 mc24 mc25";
 
-// Long rows of aids get a smaller panel with more columns; four aids fill it in two.
+// Long rows of aids get a smaller panel with more columns; four aids fill it
+// in two; some drawers set the same aids out in other grids than their neighbours.
 constexpr drawer::PanelLayout kDense{0.75, 4};
 constexpr drawer::PanelLayout kFew{1, 2};
+constexpr drawer::PanelLayout kWide{1, 2};
+constexpr drawer::PanelLayout kFine{0.6, 5};
 
 // run, screen, aids, their symbols, what the work area adds, the panel's layout, the member it plays as
 const DrawerBoard kBoards[] = {
     {1, "renzhi2", 18, kCounters},
-    {4, "renzhi2", 12, kCards},
+    {4, "renzhi2", 12, kCards, Extra::None, kWide},
     {6, "renzhi2", 60, kSticks, Extra::None, kDense},
     {7, "renzhi2", 15, kCounters},
-    {8, "renzhi2", 30, kCards},
+    {8, "renzhi2", 30, kCards, Extra::None, kDense},
     {9, "renzhi2", 49, kCounters, Extra::None, kDense},
     {11, "renzhi2", 4, "apple", Extra::Basket, kFew},
-    {12, "renzhi2", 27, kCounters},
+    {12, "renzhi2", 27, kTrioCounters},
     {18, "renzhi2", 21, kCards},
-    {19, "renzhi2", 28, kCounters},
-    {20, "renzhi2", 56, kSticks, Extra::None, kDense},
+    {19, "renzhi2", 28, kCoolCounters, Extra::None, kDense},
+    {20, "renzhi2", 56, kSticks, Extra::None, kFine},
     {21, "renzhi2", 10, kCards},
     {10, "renzhi1", 4, kShapes},
-    {2, "renzhi2", 20, kShapes},
+    {2, "renzhi2", 20, kShapes, Extra::None, kDense},
     {3, "renzhi2", 21, kShapes},
     {15, "renzhi2", 4, kShapes, Extra::None, kFew},
     {17, "renzhi2", 9, kSticks},
     {22, "renzhi2", 15, kShapes},
-    {24, "renzhi2", 10, kSticks},
+    {24, "renzhi2", 10, kSticks, Extra::None, kWide},
     {23, "renzhi2", 12, kShapes, Extra::None, {}, "run 24 renzhi2"},
     {5, "renzhi2", 25, kKinds, Extra::Targets},
-    {16, "renzhi2", 27, kCounters},
+    {16, "renzhi2", 27, kWarmCounters},
 };
 
 // What the work area adds: what the row names, else the file's own.
@@ -159,13 +166,13 @@ void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
   // The pen (`a1` on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
   if (extra == Extra::Pen) redPenOnTray(b, row.run, row.screen);
   // Where a few aids wait in the drawer, a hand points at the first.
-  if (d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
+  if (d.aids <= 4 && d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
 }
 
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.
 std::string drawerNarration(const DrawerRow& row, const DrawerBoard& d) {
   const std::string set = d.aidSet;
-  const char* aids = set == kCounters ? "counters"
+  const char* aids = set.rfind("counter_", 0) == 0 ? "counters"
                      : set == kSticks ? "sticks"
                      : set == kCards  ? "number cards"
                      : set == "apple" ? "apples"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "drag_game_boards.h"
 #include "frame.h"
 #include "judge/kind_members.h"
 #include "kind_art.h"
@@ -40,9 +41,9 @@ const KindBoard kBoards[] = {
     {5, "game1", "4 2 3 1", "4 2 3 1"},
     {5, "game2", "3 4 2 1", "3 4 2 1"},
     {5, "game3", "1 2 3 4 5 6 7 8 9", "1 6 7 8 5 9 2 3 4"},
-    {5, "game4", "1 2 3 4", "1 2 3 4", "run 11 game4"},
+    {5, "game4", "5 6 7 8", "6 8 5 7", "run 11 game4"},
     {6, "game4", "6 10 11 17", "10 11 17 6"},
-    {7, "baobao", "1 2 3 4", "1 4 3 2", "run 11 baobao"},
+    {7, "baobao", "6 7 8 9", "6 9 8 7", "run 11 baobao"},
     {7, "game1", "1 2 3 4", "1 4"},
     {7, "game2", "5 4 3 2 1", "1 4 2 3 5"},
     {7, "game4", "11 12 13 4 15", "4 11 15"},
@@ -54,8 +55,8 @@ const KindBoard kBoards[] = {
     {10, "baobao", "1 2 3 4", "mb1 mb2 mb3 mb4"},
     {10, "game4", "1 2 3 4", "2 4 1 3"},
     {11, "baobao", "1 2 3 4", "1 4 3 2"},
-    {11, "game1", "4 2 3 1", "4 2 3 1", "run 5 game1"},
-    {11, "game2", "3 4 2 1", "3 4 2 1", "run 5 game2"},
+    {11, "game1", "6 7 8 9", "9 7 6 8", "run 5 game1"},
+    {11, "game2", "10 11 12 13", "11 13 10 12", "run 5 game2"},
     {11, "game3", "1 2 3 4 5", "1 2 3 4 5"},
     {11, "game4", "1 2 3 4", "1 2 3 4"},
     {12, "baobao", "1 2 3", "2 1 3"},
@@ -131,6 +132,88 @@ void shapeHouse(ScreenBuilder& b) {
   }
 }
 
+// Where the pieces and slots of a board stand, and what is drawn behind the
+// slots, so that screens with the same pieces are still boards of their own.
+enum class Scene {
+  Rows,    // pieces in a row (two where many), slots in a row below
+  Shelf,   // pieces in a block on the left, slots on the shelves of a cupboard on the right
+  Train,   // pieces in a row, every other kind first; slots on the wagons of a train
+  Tray,    // slots on a round tray in the middle, pieces in an arc around its top (for up to eight)
+};
+
+struct Layout {
+  std::vector<Vec2> homes, places;
+};
+
+Layout layoutOf(ScreenBuilder& b, Scene scene, size_t pieces, size_t slots, bool twoRows) {
+  Layout l;
+  switch (scene) {
+    case Scene::Rows:
+      if (twoRows) {
+        size_t first = (pieces + 1) / 2;
+        l.homes = row(first, 275, 230);
+        for (auto p : row(pieces - first, 445, 230)) l.homes.push_back(p);
+      } else {
+        l.homes = row(pieces, 330, 230);
+      }
+      l.places = row(slots, twoRows ? 720 : 690, 280);
+      break;
+    case Scene::Shelf: {
+      l.homes = rows(pieces, 4, 300, 200, 190, 560);
+      const size_t perShelf = (slots + 1) / 2;
+      for (size_t s = 0; s < 2; ++s) {
+        const double y = 420 + s * 250;
+        b.draw(rect(1160, y + 88, 640, 26, rgb(0x8D6E63), 8));
+        for (auto p : spread(s == 0 ? perShelf : slots - perShelf, y, 200, 1480)) l.places.push_back(p);
+      }
+      b.draw(frameRect(1150, 250, 660, 560, rgb(0x6D4C41), 14, 20));
+      break;
+    }
+    case Scene::Train: {
+      // Every other home first, so that the kinds of a sorted row come mixed.
+      const auto along = row(pieces, 320, 215);
+      for (size_t i = 0; i < pieces; ++i) l.homes.push_back(along[(i % 2) * ((pieces + 1) / 2) + i / 2]);
+      l.places = row(slots, 660, 290);
+      const double first = l.places.front().x - 300;
+      b.draw(rect(first - 110, 560, 220, 180, palette::red, 20));
+      b.draw(rect(first - 60, 500, 70, 70, palette::ink, 8));
+      b.draw(line({{first - 130, 790}, {l.places.back().x + 150, 790}}, rgb(0x6D4C41), 10));
+      for (double x : {first - 60, first + 60}) b.draw(disc(x, 760, 32, 32, palette::ink, palette::grey, 6));
+      for (const Vec2& p : l.places) {
+        b.draw(box(p.x - 125, p.y - 100, 250, 190, rgb(0xFFE0B2), rgb(0x8D6E63), 8, 16));
+        for (double dx : {-70.0, 70.0}) b.draw(disc(p.x + dx, 760, 30, 30, palette::ink, palette::grey, 6));
+      }
+      break;
+    }
+    case Scene::Tray: {
+      b.draw(disc(960, 640, 470, 200, rgb(0xFFF8E1), rgb(0xBCAAA4), 12));
+      for (size_t i = 0; i < slots; ++i) {
+        const double a = M_PI * (0.5 + static_cast<double>(i)) / static_cast<double>(slots);
+        l.places.push_back({std::round(960 - 330 * std::cos(a)), std::round(680 - 60 * std::sin(a))});
+      }
+      for (size_t i = 0; i < pieces; ++i) {
+        const double a = M_PI * (static_cast<double>(i) + 0.5) / static_cast<double>(pieces);
+        l.homes.push_back({std::round(960 - 760 * std::cos(a)), std::round(470 - 220 * std::sin(a))});
+      }
+      break;
+    }
+  }
+  return l;
+}
+
+Scene sceneOf(int run, std::string_view screen) {
+  // The four games of run 19 share their pieces, slots and rule; each shows them in another place.
+  if (run == 19 && screen == "game2") return Scene::Shelf;
+  if (run == 19 && screen == "game3") return Scene::Train;
+  if (run == 19 && screen == "game4") return Scene::Tray;
+  if (run == 11 && screen == "game3") return Scene::Shelf;
+  if (run == 11 && screen == "game4") return Scene::Train;
+  if (run == 18 && screen == "game2") return Scene::Train;
+  if (run == 18 && screen == "baobao") return Scene::Shelf;
+  if (run == 17 && screen == "game4") return Scene::Train;
+  return Scene::Rows;
+}
+
 void kindBoard(ScreenBuilder& b, const KindMember& m, const KindBoard& k) {
   std::vector<std::string> pieces = symbolsOf(k.pieces), slots = symbolsOf(k.slots);
   // The pieces are placed at the scale that restart gives them.
@@ -139,15 +222,9 @@ void kindBoard(ScreenBuilder& b, const KindMember& m, const KindBoard& k) {
   double size = m.snapScale && *m.snapScale < 0.4 ? 170 : std::ceil(130 / pieceScale);
   for (const auto& s : pieces) kindSymbol(b, s, size);
   bool twoRows = pieces.size() > 10 || (pieces.size() > 6 && pieceScale < 1);
-  std::vector<Vec2> homes;
-  if (twoRows) {
-    size_t first = (pieces.size() + 1) / 2;
-    homes = row(first, 275, 230);
-    for (auto p : row(pieces.size() - first, 445, 230)) homes.push_back(p);
-  } else {
-    homes = row(pieces.size(), 330, 230);
-  }
-  std::vector<Vec2> places = row(slots.size(), twoRows ? 720 : 690, 280);
+  const Layout l = layoutOf(b, sceneOf(m.run, m.screen), pieces.size(), slots.size(), twoRows);
+  const std::vector<Vec2>& homes = l.homes;
+  const std::vector<Vec2>& places = l.places;
 
   // Slots first, beneath everything the child drags.
   for (size_t n = 0; n < slots.size(); ++n) {

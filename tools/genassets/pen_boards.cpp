@@ -43,6 +43,9 @@ void putPens(ScreenBuilder& b, const PenSet& pens, bool eraser, const std::funct
 
 // --- colouring -----------------------------------------------------------------
 
+// How the cells stand: in rows, round a ring, or in rows whose every other column stands lower.
+enum class Arrange { Grid, Ring, Zigzag };
+
 // What a colouring board's file shows, beside its rows of the logic's tables.
 struct ColourBoard {
   int run;
@@ -50,23 +53,26 @@ struct ColourBoard {
   int cells;
   int columns;
   const char* playsAs = nullptr;   // a screen without logic of its own: the member whose game it plays
+  // Boards of the same pens and cells differ in their cells' shapes and places.
+  int firstShape = 0;    // cell i takes the shape of kind 1 + (i + firstShape) % 6
+  Arrange arrange = Arrange::Grid;
 };
 
-// run, screen, cells, columns of the grid, the member it plays as
+// run, screen, cells, columns of the grid, the member it plays as, the first cell's shape, how the cells stand
 const ColourBoard kColourBoards[] = {
     {1, "game3", 8, 4},
     {3, "baobao", 49, 7},
-    {6, "game1", 3, 3},
+    {6, "game1", 3, 3, nullptr, 0, Arrange::Ring},
     {10, "game3", 16, 8},
     {12, "game1", 6, 6},
     {13, "game4", 7, 7},
-    {14, "baobao", 3, 3},
+    {14, "baobao", 3, 3, nullptr, 3, Arrange::Zigzag},
     {15, "game1", 5, 5},
-    {16, "baobao", 3, 3},
-    {21, "game1", 8, 4},
-    {21, "game3", 8, 4, "run 1 game3"},
-    {21, "game4", 5, 5},
-    {21, "baobao", 3, 3, "run 16 baobao"},
+    {16, "baobao", 3, 3, nullptr, 1},
+    {21, "game1", 8, 4, nullptr, 2, Arrange::Ring},
+    {21, "game3", 8, 4, "run 1 game3", 4, Arrange::Zigzag},
+    {21, "game4", 5, 5, nullptr, 1, Arrange::Ring},
+    {21, "baobao", 3, 3, "run 16 baobao", 4, Arrange::Zigzag},
     {22, "game1", 25, 9},
     {22, "game2", 18, 6},
 };
@@ -81,12 +87,14 @@ struct Colouring {
   std::string cellPrefix;
   int cells;
   int columns;
+  int firstShape;
+  Arrange arrange;
 };
 
 Colouring colouringOf(const ColouringMember& row, const ColourBoard& own) {
   const PenVariant& pen = penOf(row.run, row.screen);
   return {row.run,     std::string(row.screen), pen.pens, row.frames == pelmora::ColourFrame::PenNumberPlusOne,
-          pen.swatches, std::string(row.cellPrefix), own.cells, own.columns};
+          pen.swatches, std::string(row.cellPrefix), own.cells, own.columns, own.firstShape, own.arrange};
 }
 
 // A heart on the 7 by 7 grid: red cells (2), a yellow shine (3), the rest stays white (1).
@@ -112,9 +120,18 @@ void colourBoard(ScreenBuilder& b, const Colouring& c) {
   double size = std::round(pitch * (c.swatches ? 0.9 : 0.78));
   std::vector<Vec2> at = grid(c.cells, c.columns, kLeft + (width - pitch * c.columns) / 2, kTop + (kHeight - pitch * rows) / 2,
                               pitch * c.columns, pitch * rows);
+  if (c.arrange == Arrange::Ring) {
+    for (int i = 0; i < c.cells; ++i) {
+      const double a = -M_PI / 2 + 2 * M_PI * i / c.cells;
+      at[static_cast<size_t>(i)] = {std::round(960 + 540 * std::cos(a)), std::round(520 + 230 * std::sin(a))};
+    }
+  } else if (c.arrange == Arrange::Zigzag) {
+    for (int i = 0; i < c.cells; ++i)
+      if ((i % c.columns) % 2) at[static_cast<size_t>(i)].y += std::round(pitch * 0.4);
+  }
   for (int i = 0; i < c.cells; ++i) {
     std::string sym = "cell" + std::to_string(i + 1);
-    cellSymbol(b, sym, c.swatches ? 2 : 1 + i % 6, rightFrame(c, i), highestFrame(c), size);
+    cellSymbol(b, sym, c.swatches ? 2 : 1 + (i + c.firstShape) % 6, rightFrame(c, i), highestFrame(c), size);
     b.put(c.cellPrefix + std::to_string(i + 1), sym, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
   }
   if (c.swatches) {

@@ -20,16 +20,39 @@ std::vector<std::string> kindNames(std::initializer_list<int> kinds) {
   return out;
 }
 
-// Slots (with their outlines drawn beneath them) in a row below, pieces in a row above.
+// Where the pieces and slots stand: slots in a row below pieces in a row;
+// pieces in a square on the left and slots in a square on the right; or
+// pieces down the left and slots along a winding path.
+enum class Snap { Rows, Squares, Path };
+
 void snapBoard(ScreenBuilder& b, const std::vector<std::string>& pieces, const std::vector<std::string>& slots,
-               bool outlines) {
-  auto places = spread(slots.size(), 660, 300);
+               bool outlines, Snap layout = Snap::Rows) {
+  std::vector<Vec2> places, homes;
+  switch (layout) {
+    case Snap::Rows:
+      places = spread(slots.size(), 660, 300);
+      homes = spread(pieces.size(), 320, 260);
+      break;
+    case Snap::Squares:
+      places = rows(slots.size(), 2, 400, 260, 260, 1380);
+      homes = rows(pieces.size(), 2, 400, 260, 260, 540);
+      b.draw(line({{960, 260}, {960, 800}}, rgb(0xB0BEC5), 8));
+      break;
+    case Snap::Path:
+      for (size_t k = 0; k < pieces.size(); ++k) homes.push_back({300, 260 + 170.0 * static_cast<double>(k)});
+      for (size_t n = 0; n < slots.size(); ++n) places.push_back({760 + 300.0 * static_cast<double>(n), n % 2 ? 700.0 : 420.0});
+      b.draw(line([&] {
+        std::vector<Vec2> way;
+        for (const Vec2& p : places) way.push_back(p);
+        return way;
+      }(), rgb(0xD7CCC8), 60));
+      break;
+  }
   for (size_t n = 0; n < slots.size(); ++n) {
     turnableKindSymbol(b, slots[n]);
     if (outlines) slotTarget(b, kindOfSymbol(slots[n]), places[n].x, places[n].y, 160);
     b.put("b" + std::to_string(n + 1), slots[n], places[n].x, places[n].y);
   }
-  auto homes = spread(pieces.size(), 320, 260);
   for (size_t k = 0; k < pieces.size(); ++k) {
     turnableKindSymbol(b, pieces[k]);
     b.put("a" + std::to_string(k + 1), pieces[k], homes[k].x, homes[k].y);
@@ -108,10 +131,12 @@ void windmills(ScreenBuilder& b) {
 }  // namespace
 
 void registerRotationBoards() {
+  // The three boards of run 17 hold the same kinds, each set out its own way.
   for (const char* screen : {"baobao", "game1", "game3"}) {
     const bool crossed = std::string(screen) == "baobao";
-    claimBoard(17, screen, "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto its place.", [crossed](ScreenBuilder& b) {
-      snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true);
+    const Snap layout = crossed ? Snap::Path : std::string(screen) == "game3" ? Snap::Squares : Snap::Rows;
+    claimBoard(17, screen, "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto its place.", [crossed, layout](ScreenBuilder& b) {
+      snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true, layout);
     });
   }
   claimBoard(23, "game1", "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto the place with the same shape.",

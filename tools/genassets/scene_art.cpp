@@ -33,6 +33,17 @@ Pictures moved(Pictures ps, double dx, double dy, double s) {
   return ps;
 }
 
+Picture onStage(const Picture& e) {
+  const double rx = e.w / 2, ry = e.h / 2, cx = e.x + rx, cy = e.y + ry;
+  std::vector<Vec2> pts;
+  for (int i = 0; i < 72; ++i) {
+    const double a = i * M_PI / 36;
+    pts.push_back({tidy(std::clamp(cx + rx * std::cos(a), 0.0, double(kStageW))),
+                   tidy(std::clamp(cy + ry * std::sin(a), 0.0, double(kStageH)))});
+  }
+  return polygon(std::move(pts), *e.fill);
+}
+
 void append(Pictures& to, const Pictures& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 Pictures animal(Animal a) {
@@ -194,6 +205,17 @@ Pictures dots(int n, Colour c) {
       double y = (r - (rowsN - 1) / 2.0) * 75;
       p.push_back(disc(tidy(x), tidy(y), 31, 31, c, palette::white, 5));
     }
+  return p;
+}
+
+Pictures group(int n, Colour c, int look) {
+  Pictures p;
+  for (int i = 0; i < n; ++i) {
+    const double x = (i - (n - 1) / 2.0) * 75;
+    if (look % 3 == 0) p.push_back(disc(x, 0, 31, 31, c, palette::white, 5));
+    else if (look % 3 == 1) p.push_back(box(x - 28, -28, 56, 56, c, palette::white, 5, 8));
+    else p.push_back(star(x, 0, 36, 16, 5, c));
+  }
   return p;
 }
 

@@ -17,6 +17,9 @@ using Pictures = std::vector<Picture>;
 // Moves every picture by (dx, dy) and scales it about the origin by s first.
 Pictures moved(Pictures p, double dx, double dy, double s = 1);
 void append(Pictures& to, const Pictures& more);
+// An ellipse given in stage coordinates, as a polygon cut off at the stage's
+// edges, for hills and ground that run off the side of the picture.
+Picture onStage(const Picture& ellipse);
 
 enum class Animal { Duck, Rabbit, Fish, Cat, Chick, Frog, Pig, Bear, Bird };
 // An animal about 200 px across, centred on the origin.
@@ -36,6 +39,8 @@ Pictures drum();
 Pictures star5(Colour c, double r);
 // n dots in a neat group, one or two rows, 75 px apart.
 Pictures dots(int n, Colour c);
+// n things in a row, 75 px apart: balls (look 0), squares (1) or stars (2).
+Pictures group(int n, Colour c, int look);
 // A big numeral in a circle.
 Pictures numeral(int n, Colour c);
 // A hand pointing up, the tip of its finger at the origin, about 180 px long.

@@ -73,8 +73,8 @@ void loopOf(ScreenBuilder& b, const std::string& name, const std::string& part, 
 Pictures meadow(bool snowy, Colour flowers, bool house) {
   const Colour near = snowy ? rgb(0xE6F0FA) : rgb(0x8BC34A);
   const Colour far = snowy ? rgb(0xDDEBF7) : rgb(0x7CB342);
-  Pictures p = {ellipse(420, 760, 720, 250, far), ellipse(1560, 770, 760, 240, far), rect(0, 720, kStageW, 300, near),
-                ellipse(960, 730, 1100, 90, near)};
+  Pictures p = {onStage(ellipse(420, 760, 720, 250, far)), onStage(ellipse(1560, 770, 760, 240, far)),
+                rect(0, 720, kStageW, 300, near), onStage(ellipse(960, 730, 1100, 90, near))};
   if (house) append(p, moved(art::house(), 1560, 600));
   append(p, moved(snowy ? pine(true) : tree(false), 260, 560, 1.2));
   append(p, moved(snowy ? pine(true) : tree(false), 1780, 600, 0.9));
@@ -125,8 +125,9 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
   s.keys = {key(1, 1500, 260), key(kSceneFrames / 2, 1500, 240, 1.05, 8), key(kSceneFrames, 1500, 260)};
 
   still(b, "cloud", cloud());
-  loopOf(b, "cloud_drift1", "cloud", 300, {key(1, -260, 0), key(300, 2180, 0)});
-  loopOf(b, "cloud_drift2", "cloud", 300, {key(1, 1000, 0), key(150, 2180, 0), key(151, -260, 0), key(300, 1000, 0)});
+  // The clouds drift to and fro across the sky and never leave the stage.
+  loopOf(b, "cloud_drift1", "cloud", 300, {key(1, 200, 0), key(150, 1900, 0), key(300, 200, 0)});
+  loopOf(b, "cloud_drift2", "cloud", 300, {key(1, 1400, 0), key(100, 2500, 0), key(200, 300, 0), key(300, 1400, 0)});
   b.put("cloud1", "cloud_drift1", 0, 250, 0.9);
   b.put("cloud2", "cloud_drift2", 0, 350, 0.7);
 

@@ -83,23 +83,26 @@ struct LineBoard {
   const char* screen;
   int left, right;   // items a1.., b1..
   Theme theme;
+  // Boards of one theme differ by it: the things counted (dots, squares or
+  // stars) or which kinds' shapes are matched (kinds 1.., 5.., 9..).
+  int variant = 0;
 };
 
-// run, screen, left items, right items, what they show
+// run, screen, left items, right items, what they show, its variant
 const LineBoard kLineBoards[] = {
     {4, "game1", 4, 4, Theme::DotsToNumerals},
     {6, "baobao", 4, 4, Theme::Shapes},
-    {6, "game2", 2, 2, Theme::NumeralsToDots},
-    {6, "game3", 4, 4, Theme::Shapes},
-    {10, "game1", 4, 4, Theme::DotsToNumerals},
+    {6, "game2", 2, 2, Theme::NumeralsToDots, 1},
+    {6, "game3", 4, 4, Theme::Shapes, 1},
+    {10, "game1", 4, 4, Theme::DotsToNumerals, 1},
     {10, "game2", 5, 6, Theme::DotsToNumerals},
     {14, "game1", 3, 3, Theme::Shapes},
-    {14, "game2", 3, 3, Theme::DotsToNumerals},
-    {15, "game2", 3, 3, Theme::Shapes},
-    {17, "game2", 4, 4, Theme::NumeralsToDots},
-    {20, "baobao", 4, 4, Theme::Shapes},
-    {21, "game2", 4, 4, Theme::DotsToNumerals},
-    {24, "game3", 3, 3, Theme::Shapes},
+    {14, "game2", 3, 3, Theme::DotsToNumerals, 2},
+    {15, "game2", 3, 3, Theme::Shapes, 1},
+    {17, "game2", 4, 4, Theme::NumeralsToDots, 2},
+    {20, "baobao", 4, 4, Theme::Shapes, 2},
+    {21, "game2", 4, 4, Theme::DotsToNumerals, 2},
+    {24, "game3", 3, 3, Theme::Shapes, 2},
 };
 
 // Which row of the column item k stands in, so that no item faces its partner.
@@ -109,8 +112,8 @@ std::vector<int> rowsOf(int n, bool right) {
   return right ? rightRows.at(static_cast<size_t>(n)) : leftRows.at(static_cast<size_t>(n));
 }
 
-// Dots take the colour of their count; numerals are all of one colour, so that colour gives no answer away.
-Pictures dotsIcon(int k) { return dots(k, cardColour(k)); }
+// Counted things take the colour of their count; numerals are all of one colour, so that colour gives no answer away.
+Pictures dotsIcon(int k, int look) { return look == 0 ? dots(k, cardColour(k)) : group(k, cardColour(k), look); }
 Pictures numeralIcon(int k) { return numeral(k, palette::blue); }
 
 // A card of w by h with a picture, registered at the middle of its inner
@@ -128,23 +131,28 @@ void lineBoard(ScreenBuilder& b, const LineBoard& L) {
   const double pitch = std::min(175.0, (at::boardBottom - at::boardTop) / rows);
   const double h = std::min(150.0, pitch - 18), w = 300;
   const double top = (at::boardTop + at::boardBottom) / 2 - pitch * (rows - 1) / 2;
+  const int kindFrom = 4 * L.variant;
   auto iconOf = [&](int k, bool right) {
     switch (L.theme) {
-      case Theme::DotsToNumerals: return right ? numeralIcon(k) : dotsIcon(k);
-      case Theme::NumeralsToDots: return right ? dotsIcon(k) : numeralIcon(k);
-      case Theme::Shapes:
-        return right ? Pictures{kindShape(k, 0, 0, 150, kindColour(k, 0.18), kindColour(k), 8)}
-                     : Pictures{kindShape(k, 0, 0, 150, kindColour(k), palette::ink, 5)};
+      case Theme::DotsToNumerals: return right ? numeralIcon(k) : dotsIcon(k, L.variant);
+      case Theme::NumeralsToDots: return right ? dotsIcon(k, L.variant) : numeralIcon(k);
+      case Theme::Shapes: {
+        const int kind = kindFrom + k;
+        return right ? Pictures{kindShape(kind, 0, 0, 150, kindColour(kind, 0.18), kindColour(kind), 8)}
+                     : Pictures{kindShape(kind, 0, 0, 150, kindColour(kind), palette::ink, 5)};
+      }
     }
     return Pictures{};
   };
   auto edgeOf = [&](int k, bool right) {
-    if (L.theme == Theme::Shapes) return kindColour(k);
+    if (L.theme == Theme::Shapes) return kindColour(kindFrom + k);
     bool numerals = right == (L.theme == Theme::DotsToNumerals);
     return numerals ? palette::blue : cardColour(k);
   };
   auto column = [&](char prefix, int n, bool right, double x) {
+    // Each variant turns the order round, so that boards of one theme place their colours apart.
     std::vector<int> order = rowsOf(n, right);
+    for (int& r : order) r = (r + L.variant) % n;
     for (int k = 1; k <= n; ++k) {
       std::string sym = std::string(right ? "right" : "left") + std::to_string(k);
       still(b, sym, hookedCard(iconOf(k, right), edgeOf(k, right), w, h, !right));
@@ -411,11 +419,13 @@ const char* formName(pelmora::LineForm form) {
   return "";
 }
 
-std::string lineNarration(Theme theme) {
+std::string lineNarration(Theme theme, int variant) {
+  // The things counted, as the board's variant draws them.
+  const char* things = variant == 1 ? "squares" : variant == 2 ? "stars" : "dots";
   std::string say;
   switch (theme) {
-    case Theme::DotsToNumerals: say = "Join each group of dots to its number with a line."; break;
-    case Theme::NumeralsToDots: say = "Join each number to the group with that many dots with a line."; break;
+    case Theme::DotsToNumerals: say = std::string("Join each group of ") + things + " to its number with a line."; break;
+    case Theme::NumeralsToDots: say = std::string("Join each number to the group with that many ") + things + " with a line."; break;
     case Theme::Shapes: say = "Join each shape to its outline with a line."; break;
   }
   return say + " " + kPressTick;
@@ -425,7 +435,7 @@ std::string lineNarration(Theme theme) {
 
 void registerSelectionBoards() {
   forEachScreen<LineMember, LineBoard>({pelmora::lineMembers()}, kLineBoards, [](const LineMember& row, const LineBoard& L) {
-    claimBoard(row.run, std::string(row.screen), std::string("line matching, ") + formName(row.form), lineNarration(L.theme),
+    claimBoard(row.run, std::string(row.screen), std::string("line matching, ") + formName(row.form), lineNarration(L.theme, L.variant),
                [&L](ScreenBuilder& b) { lineBoard(b, L); });
   });
   claimBoards({

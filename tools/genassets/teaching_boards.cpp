@@ -44,18 +44,6 @@ void decorations(ScreenBuilder& b, int from, int to) {
 // The round stand an item that animates itself stands on, so that it looks like something to press.
 const Pictures kStand = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
 
-// n things in a row, 75 px apart: balls, squares or stars.
-Pictures group(int n, Colour c, int look) {
-  Pictures p;
-  for (int i = 0; i < n; ++i) {
-    const double x = (i - (n - 1) / 2.0) * 75;
-    if (look == 0) p.push_back(disc(x, 0, 31, 31, c, palette::white, 5));
-    else if (look == 1) p.push_back(box(x - 28, -28, 56, 56, c, palette::white, 5, 8));
-    else p.push_back(star(x, 0, 36, 16, 5, c));
-  }
-  return p;
-}
-
 Pictures shapeIcon(int k) {
   if (k == 1) return {ellipse(0, 0, 85, 85, palette::red)};
   return {polygon({{0, -90}, {95, 75}, {-95, 75}}, palette::blue)};
@@ -307,8 +295,9 @@ void pageSounds(ScreenBuilder& b, int run, const Page& page) {
 // snow; the snowman's parts, the controls and the next page lie above it.
 void snowyPage(ScreenBuilder& b) {
   b.root().frames.front().pictures.front().fill = rgb(0x9FB8D8);
-  still(b, "s_ground", {rect(0, 700, kStageW, 170, rgb(0xF5FAFF)), ellipse(960, 700, 1100, 70, rgb(0xF5FAFF))});
-  still(b, "s_hill", {ellipse(0, 0, 600, 200, rgb(0xDDEBF7))});
+  still(b, "s_ground", {rect(0, 700, kStageW, 170, rgb(0xF5FAFF)), onStage(ellipse(960, 700, 1100, 70, rgb(0xF5FAFF)))});
+  still(b, "s_hill1", {onStage(ellipse(400, 720, 600, 200, rgb(0xDDEBF7)))});
+  still(b, "s_hill2", {onStage(ellipse(1500, 730, 660, 220, rgb(0xDDEBF7)))});
   still(b, "s_pine", pine(true));
   still(b, "s_house", house());
   still(b, "s_moon", {ellipse(0, 0, 70, 70, rgb(0xFFF59D)), ellipse(30, -20, 60, 60, rgb(0x9FB8D8))});
@@ -318,7 +307,7 @@ void snowyPage(ScreenBuilder& b) {
   const struct {
     const char* symbol;
     double x, y, s;
-  } below[] = {{"s_hill", 400, 720, 1}, {"s_hill", 1500, 730, 1.1}, {"s_ground", 0, 0, 1}, {"s_moon", 1500, 260, 1},
+  } below[] = {{"s_hill1", 0, 0, 1}, {"s_hill2", 0, 0, 1}, {"s_ground", 0, 0, 1}, {"s_moon", 1500, 260, 1},
                {"s_pine", 200, 560, 1.1}, {"s_pine", 380, 600, 0.8}, {"s_pine", 1760, 580, 1}, {"s_house", 1450, 590, 1},
                {"s_fence", 1000, 640, 1}, {"s_fence", 1190, 665, 0.8}};
   int k = 0;

@@ -130,13 +130,20 @@ Pictures candy(Colour c) {
           disc(0, 0, 62, 42, c, palette::white, 6), line({{-30, -30}, {30, 30}}, palette::white, 8)};
 }
 
-// Run 20, fourth game: put as many sweets into every jar as its number says.
+// A low sweet box, wide enough for seven sweets in two rows.
+Pictures sweetBox() {
+  return {rect(-150, -60, 300, 150, palette::shadow, 24), box(-160, -70, 320, 150, rgb(0xFCE4EC), palette::purple, 8, 24),
+          rect(-170, -96, 340, 36, palette::purple, 14)};
+}
+
+// Run 20, fourth game: put as many sweets into every box as its number says.
+// Boxes, three above two, so that the board is not the second game's row of jars.
 void candyJars(ScreenBuilder& b) {
   const int targets[] = {2, 4, 1, 5, 3};
   const Pictures sweet = moved(candy(palette::red), 0, 0, 0.3);
-  const auto spots = grid(7, 2, -35, -100, 70, 50);
-  for (int k = 1; k <= 5; ++k) counter(b, "jar" + std::to_string(k), k, 7, jar(rgb(0xFCE4EC, 0.85)), sweet, spots, {0, 105});
-  auto at = spread(5, 600, 320);
+  const auto spots = grid(7, 4, -95, -30, 64, 62);
+  for (int k = 1; k <= 5; ++k) counter(b, "jar" + std::to_string(k), k, 7, sweetBox(), sweet, spots, {118, 40});
+  auto at = rows(5, 3, 470, 420, 260);
   for (int n = 0; n < 5; ++n)
     b.put("a" + std::to_string(n + 1), "jar" + std::to_string(targets[n]), at[static_cast<size_t>(n)].x, at[static_cast<size_t>(n)].y);
   still(b, "candy_tool", token(candy(palette::red), 0.6, palette::red, 140));

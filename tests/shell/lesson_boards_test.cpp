@@ -1,0 +1,176 @@
+// Every lesson screen as a child first sees it, reached the way a child
+// reaches it: no two screens show the same board, and nothing drawn lies
+// off the stage.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <unordered_map>
+
+#include "runtime/clip.h"
+#include "runtime/renderer.h"
+#include "shell/lesson_runs.h"
+#include "support/app_fixture.h"
+
+namespace pelmora::test {
+
+namespace {
+
+// The board lies between the title and the bottom strip of the frame.
+constexpr int kTop = 170, kBottom = 860;
+constexpr int kCellW = 24, kCellH = 30;
+constexpr double kStageW = 1920, kStageH = 1080;
+
+// What a board shows, cell by cell: how much of the cell differs from the
+// board's background, and the mean colour of that part. The background's
+// own colour depends on the kind of screen and says nothing about the board.
+struct Board {
+  std::string path;
+  std::vector<float> ink;
+  std::vector<std::array<float, 3>> colour;
+};
+
+Board boardOf(const Renderer& r, const std::string& path) {
+  auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(r.pixels() + y * r.stride())[x]; };
+  // The background is the commonest colour; every fourth pixel of every fourth row finds it.
+  std::unordered_map<uint32_t, int> counts;
+  for (int y = kTop; y < kBottom; y += 4)
+    for (int x = 0; x < r.width(); x += 4) ++counts[px(x, y)];
+  const uint32_t ground =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  const int cols = r.width() / kCellW, rows = (kBottom - kTop) / kCellH;
+  Board b{path, std::vector<float>(size_t(cols * rows)), std::vector<std::array<float, 3>>(size_t(cols * rows))};
+  for (int cy = 0; cy < rows; ++cy)
+    for (int cx = 0; cx < cols; ++cx) {
+      int n = 0;
+      std::array<float, 3> sum{};
+      for (int y = kTop + cy * kCellH; y < kTop + (cy + 1) * kCellH; ++y)
+        for (int x = cx * kCellW; x < (cx + 1) * kCellW; ++x) {
+          const uint32_t p = px(x, y);
+          if (p == ground) continue;
+          ++n;
+          for (int c = 0; c < 3; ++c) sum[size_t(c)] += float((p >> (16 - 8 * c)) & 0xff);
+        }
+      const size_t i = size_t(cy * cols + cx);
+      b.ink[i] = float(n) / float(kCellW * kCellH);
+      if (n)
+        for (int c = 0; c < 3; ++c) b.colour[i][size_t(c)] = sum[size_t(c)] / float(n);
+    }
+  return b;
+}
+
+// The share of cells in which two boards plainly differ: in how much they
+// draw there, or, where both draw much, in its colour.
+double difference(const Board& a, const Board& b) {
+  int differ = 0;
+  for (size_t i = 0; i < a.ink.size(); ++i) {
+    bool d = std::fabs(a.ink[i] - b.ink[i]) > 0.15f;
+    if (!d && a.ink[i] > 0.15f && b.ink[i] > 0.15f) {
+      float dc = 0;
+      for (size_t c = 0; c < 3; ++c) dc += std::fabs(a.colour[i][c] - b.colour[i][c]);
+      d = dc > 60;
+    }
+    differ += d;
+  }
+  return double(differ) / double(a.ink.size());
+}
+
+// Boards of one lesson that differ in fewer cells than this are one board
+// to a child; boards of two lessons must at least not be copies. Both leave
+// room below the closest boards of today, so that a renderer that smooths
+// an edge otherwise changes no verdict.
+constexpr double kSameBoardInALesson = 0.03;
+constexpr double kCopiedBoard = 0.02;
+
+bool offStage(const Rect& r) {
+  return !r.empty && (r.x < -0.5 || r.y < -0.5 || r.right() > kStageW + 0.5 || r.bottom() > kStageH + 0.5);
+}
+
+// Everything shown that reaches past the stage's edges: each object's own
+// pictures, and a clipping container as a whole.
+void offStageParts(const DisplayObject& o, const std::string& where, std::vector<std::string>& out) {
+  if (!o.visible() || o.alpha() <= 0) return;
+  const std::string here = where + "/" + (o.name().empty() ? "?" : o.name());
+  auto* c = dynamic_cast<const Container*>(&o);
+  if (c && c->clipRect()) {
+    if (offStage(o.bounds())) out.push_back(here);
+    return;
+  }
+  if (offStage(o.toStage().apply(o.ownBounds()))) out.push_back(here);
+  if (c)
+    for (const auto& child : c->children()) offStageParts(*child, here, out);
+}
+
+class LessonBoardsTest : public AppFixture {
+ protected:
+  // Every activity screen of every lesson, in lesson order, seen right after it opens.
+  void walk() {
+    bootToHome();
+    for (int run = 1; run <= 24; ++run) {
+      openLesson(lessonOfRun(run));
+      openActivity(1);
+      see(run, "qingjing");
+      back();
+      openActivity(2);
+      see(run, "renzhi1");
+      next();
+      see(run, "renzhi2");
+      back();
+      openActivity(3);
+      see(run, "game1");
+      for (const char* g : {"game2", "game3", "game4"}) {
+        next();
+        see(run, g);
+      }
+      back();
+      openActivity(4);
+      see(run, "baobao");
+      back();
+    }
+  }
+  void next() {
+    click("_next");
+    advance(0);
+  }
+  void back() {
+    click("back");
+    advance(100);
+  }
+  void see(int run, const std::string& name) {
+    const std::string path = screenPath(run, name);
+    Screen* s = screen(path);
+    ASSERT_NE(s, nullptr) << path;
+    renderer.render(rt->stage(), true);
+    boards.push_back(boardOf(renderer, path));
+    offStageParts(s->root(), path, outside);
+  }
+
+  Renderer renderer{1920, 1080};
+  std::vector<Board> boards;
+  std::vector<std::string> outside;
+};
+
+}  // namespace
+
+TEST_F(LessonBoardsTest, NoTwoScreensShowTheSameBoard) {
+  walk();
+  ASSERT_EQ(boards.size(), 24u * 8);
+  auto scene = [](const Board& b) { return b.path.ends_with("/qingjing"); };
+  for (size_t i = 0; i < boards.size(); ++i)
+    for (size_t j = i + 1; j < boards.size(); ++j) {
+      const bool oneLesson = i / 8 == j / 8;
+      // The scenes of different lessons share their meadow by design; their animals tell them apart.
+      if (!oneLesson && (scene(boards[i]) || scene(boards[j]))) continue;
+      EXPECT_GE(difference(boards[i], boards[j]), oneLesson ? kSameBoardInALesson : kCopiedBoard)
+          << boards[i].path << " and " << boards[j].path;
+    }
+}
+
+TEST_F(LessonBoardsTest, NoPictureLiesOutsideTheStage) {
+  walk();
+  std::ostringstream all;
+  for (const auto& o : outside) all << "\n  " << o;
+  EXPECT_TRUE(outside.empty()) << "drawn past the stage's edges:" << all.str();
+}
+
+}  // namespace pelmora::test
