@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/screen_rows.h"
+
 namespace pelmora {
 
 namespace {
@@ -44,11 +46,6 @@ const std::array<DrawerRow, 1> kReuses{{
 std::span<const DrawerRow> drawerMembers() { return kMembers; }
 std::span<const DrawerRow> drawerReuses() { return kReuses; }
 
-const DrawerRow* drawerRowOf(int run, std::string_view screen) {
-  for (auto rows : {drawerMembers(), drawerReuses()})
-    for (const auto& r : rows)
-      if (r.run == run && r.screen == screen) return &r;
-  return nullptr;
-}
+const DrawerRow* drawerRowOf(int run, std::string_view screen) { return rowOf({drawerMembers(), drawerReuses()}, run, screen); }
 
 }  // namespace pelmora

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/screen_rows.h"
+
 namespace pelmora {
 
 namespace {
@@ -76,11 +78,6 @@ const std::array<KindMember, 5> kReuses{{
 std::span<const KindMember> kindMembers() { return kMembers; }
 std::span<const KindMember> kindReuses() { return kReuses; }
 
-const KindMember* kindRowOf(int run, std::string_view screen) {
-  for (auto rows : {kindMembers(), kindReuses()})
-    for (const auto& m : rows)
-      if (m.run == run && m.screen == screen) return &m;
-  return nullptr;
-}
+const KindMember* kindRowOf(int run, std::string_view screen) { return rowOf({kindMembers(), kindReuses()}, run, screen); }
 
 }  // namespace pelmora

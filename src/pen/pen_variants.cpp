@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/screen_rows.h"
+
 namespace pelmora {
 
 namespace {
@@ -64,11 +66,6 @@ const std::array<PenVariant, 2> kReuses{{
 std::span<const PenVariant> penVariants() { return kVariants; }
 std::span<const PenVariant> penReuses() { return kReuses; }
 
-const PenVariant* penVariantOf(int run, std::string_view screenName) {
-  for (auto rows : {penVariants(), penReuses()})
-    for (const auto& v : rows)
-      if (v.run == run && v.screen == screenName) return &v;
-  return nullptr;
-}
+const PenVariant* penVariantOf(int run, std::string_view screen) { return rowOf({penVariants(), penReuses()}, run, screen); }
 
 }  // namespace pelmora

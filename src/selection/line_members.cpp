@@ -1,6 +1,8 @@
+#include "selection/line_members.h"
+
 #include <array>
 
-#include "selection/line_members.h"
+#include "shell/screen_rows.h"
 
 namespace pelmora {
 
@@ -37,10 +39,6 @@ const std::array<LineMember, 13> kMembers{{
 
 std::span<const LineMember> lineMembers() { return kMembers; }
 
-const LineMember* lineRowOf(int run, std::string_view screen) {
-  for (const auto& m : kMembers)
-    if (m.run == run && m.screen == screen) return &m;
-  return nullptr;
-}
+const LineMember* lineRowOf(int run, std::string_view screen) { return rowOf({lineMembers()}, run, screen); }
 
 }  // namespace pelmora

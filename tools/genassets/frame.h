@@ -2,7 +2,6 @@
 // label, sounds, and the controls in the same places on every screen.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -14,6 +13,7 @@
 #include "shell/lesson_runs.h"
 #include "shell/screen_claims.h"
 #include "shell/screen_kinds.h"
+#include "shell/screen_rows.h"
 
 namespace gen {
 
@@ -74,10 +74,10 @@ void forEachScreen(std::initializer_list<std::span<const Row>> tables, std::span
   std::vector<bool> used(own.size(), false);
   for (std::span<const Row> rows : tables)
     for (const Row& row : rows) {
-      auto it = std::find_if(own.begin(), own.end(), [&](const Own& o) { return o.run == row.run && o.screen == row.screen; });
-      if (it == own.end()) throw std::logic_error("nothing to draw on " + screenPath(row.run, row.screen));
-      used[static_cast<size_t>(it - own.begin())] = true;
-      each(row, *it);
+      const Own* mine = pelmora::rowOf({own}, row.run, row.screen);
+      if (!mine) throw std::logic_error("nothing to draw on " + screenPath(row.run, row.screen));
+      used[static_cast<size_t>(mine - own.data())] = true;
+      each(row, *mine);
     }
   for (size_t i = 0; i < own.size(); ++i)
     if (!used[i]) throw std::logic_error("a board for " + screenPath(own[i].run, own[i].screen) + ", which the logic has no row for");
