@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include "app/icon.h"
 #include "backend/backend.h"
@@ -15,13 +16,128 @@ namespace pelmora {
 
 namespace {
 
+// Shows the stage image in the window's own surface, scaled to keep its
+// aspect with bars around it, and sends the display only the parts that
+// changed: a frame in which a piece moves costs about the piece's size.
+class WindowPicture {
+ public:
+  explicit WindowPicture(SDL_Window* window) : window_(window) {}
+  ~WindowPicture() { release(); }
+  WindowPicture(const WindowPicture&) = delete;
+  WindowPicture& operator=(const WindowPicture&) = delete;
+
+  // The window was resized, uncovered or shown afresh: all of it is drawn next.
+  void invalidate() {
+    release();
+    whole_ = true;
+  }
+  bool wanted() const { return whole_; }
+
+  // Shows the given regions of the stage image (stage pixels), or all of it
+  // when the window needs it; false when the window has no surface to draw on.
+  bool show(cairo_surface_t* stage, const std::vector<PixelRect>& regions) {
+    if (!target_ && !acquire()) return false;
+    const int sw = cairo_image_surface_get_width(stage), sh = cairo_image_surface_get_height(stage);
+    const PixelRect v = viewport(sw, sh);
+    std::vector<SDL_Rect> sent;
+    cairo_t* cr = cairo_create(target_);
+    if (whole_) {
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_paint(cr);
+      sent.push_back({0, 0, width_, height_});
+    } else {
+      // A window pixel samples the stage pixels about it: the margin takes
+      // in every pixel whose samples a changed stage pixel enters.
+      const int margin = static_cast<int>(std::ceil(double(v.w) / sw)) + 1;
+      for (const auto& r : regions) {
+        PixelRect w = PixelRect::around(Rect{v.x + r.x * double(v.w) / sw, v.y + r.y * double(v.h) / sh,
+                                             r.w * double(v.w) / sw, r.h * double(v.h) / sh, false},
+                                        margin)
+                          .intersect(v);
+        if (!w.empty()) sent.push_back({w.x, w.y, w.w, w.h});
+      }
+      if (sent.empty()) {
+        cairo_destroy(cr);
+        return true;
+      }
+      for (const auto& w : sent) cairo_rectangle(cr, w.x, w.y, w.w, w.h);
+      cairo_clip(cr);
+    }
+    cairo_rectangle(cr, v.x, v.y, v.w, v.h);
+    cairo_clip(cr);
+    cairo_translate(cr, v.x, v.y);
+    cairo_scale(cr, double(v.w) / sw, double(v.h) / sh);
+    cairo_set_source_surface(cr, stage, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target_);
+    if (shadow_)
+      for (SDL_Rect w : sent) SDL_BlitSurface(shadow_, &w, surface_, &w);
+    whole_ = false;
+    if (SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size())) != 0) {
+      invalidate();
+      return false;
+    }
+    return true;
+  }
+
+  // Where the stage shows in the window, in its pixels.
+  PixelRect viewport(int sw, int sh) const {
+    double scale = std::min(double(width_) / sw, double(height_) / sh);
+    int w = static_cast<int>(sw * scale), h = static_cast<int>(sh * scale);
+    return {(width_ - w) / 2, (height_ - h) / 2, w, h};
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  bool acquire() {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_) return false;
+    width_ = surface_->w;
+    height_ = surface_->h;
+    const Uint32 format = surface_->format->format;
+    // Cairo draws 32-bit pixels, blue first in memory; anything else goes through a copy SDL converts.
+    if ((format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(surface_)) {
+      target_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface_->pixels), CAIRO_FORMAT_RGB24,
+                                                    width_, height_, surface_->pitch);
+    } else {
+      shadow_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
+      if (!shadow_) return false;
+      target_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(shadow_->pixels), CAIRO_FORMAT_RGB24,
+                                                    width_, height_, shadow_->pitch);
+    }
+    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS) {
+      release();
+      return false;
+    }
+    whole_ = true;
+    return true;
+  }
+  void release() {
+    if (target_) cairo_surface_destroy(target_);
+    if (shadow_) SDL_FreeSurface(shadow_);
+    target_ = nullptr;
+    shadow_ = nullptr;
+    surface_ = nullptr;   // the window's own, freed with it
+  }
+
+  SDL_Window* window_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Surface* shadow_ = nullptr;
+  cairo_surface_t* target_ = nullptr;
+  int width_ = 0, height_ = 0;
+  bool whole_ = true;
+};
+
 class WindowBackend : public Backend {
  public:
   explicit WindowBackend(const AppOptions& options) : options_(options) {}
   ~WindowBackend() override {
     sink_.reset();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    picture_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
   }
@@ -39,13 +155,18 @@ class WindowBackend : public Backend {
       std::cerr << "pelmora: cannot open a window (" << SDL_GetError() << ")\n";
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      std::cerr << "pelmora: cannot draw in the window (" << SDL_GetError() << ")\n";
-      return false;
+    // The window's own surface, sent to the display a region at a time; a
+    // 3D renderer behind it would send the whole window for every change.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_)) {
+      // Some displays (Wayland's own) offer no plain surface: SDL then makes one on a renderer.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+      if (!SDL_GetWindowSurface(window_)) {
+        std::cerr << "pelmora: cannot draw in the window (" << SDL_GetError() << ")\n";
+        return false;
+      }
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    picture_ = std::make_unique<WindowPicture>(window_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       sink_ = std::make_unique<MixerSink>();
       if (!sink_->open()) sink_.reset();
@@ -56,13 +177,7 @@ class WindowBackend : public Backend {
   }
 
   int run(Runtime& rt) override {
-    const int sw = rt.stage().width(), sh = rt.stage().height();
-    Renderer drawing(sw, sh);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
-    if (!texture_) {
-      std::cerr << "pelmora: cannot draw in the window (" << SDL_GetError() << ")\n";
-      return 1;
-    }
+    Renderer drawing(rt.stage().width(), rt.stage().height());
     showIcon(rt.appDir());
     AttachedSink speakers(rt, sink_.get());
     // Speech takes longer than a frame to make: a load must not wait for it.
@@ -72,7 +187,6 @@ class WindowBackend : public Backend {
 
     const Uint64 started = SDL_GetTicks64();
     Uint64 last = started;
-    present_ = true;
     while (!rt.quitRequested()) {
       if (options_.quitAfterMs >= 0 && SDL_GetTicks64() - started >= static_cast<Uint64>(options_.quitAfterMs)) break;
       SDL_Event ev;
@@ -86,20 +200,15 @@ class WindowBackend : public Backend {
       rt.advance(static_cast<int64_t>(std::min<Uint64>(nowTicks - last, 100)));
       last = nowTicks;
       if (rt.quitRequested()) break;
-      if (drawing.render(rt.stage()) || present_) {
-        SDL_UpdateTexture(texture_, nullptr, drawing.pixels(), drawing.stride());
-        present_ = true;
+      if (picture_->wanted()) {
+        drawing.render(rt.stage());
+        picture_->show(drawing.surface(), {});
+      } else if (drawing.render(rt.stage())) {
+        picture_->show(drawing.surface(), drawing.drawnRegions());
       }
-      if (present_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_Rect dst = viewport(sw, sh);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        SDL_RenderPresent(renderer_);
-        present_ = false;
-      } else {
-        SDL_WaitEventTimeout(nullptr, rt.frameMs() / 2);
-      }
+      // Asleep until the clock has work or the pointer moves.
+      int64_t wait = rt.msUntilDue() - static_cast<int64_t>(SDL_GetTicks64() - last);
+      if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(wait, rt.frameMs())));
     }
     return 0;
   }
@@ -121,22 +230,14 @@ class WindowBackend : public Backend {
     SDL_FreeSurface(surface);
   }
 
-  // The stage keeps its aspect inside the window, with bars around it.
-  SDL_Rect viewport(int sw, int sh) const {
-    int ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ww, &wh);
-    double scale = std::min(double(ww) / sw, double(wh) / sh);
-    int w = static_cast<int>(sw * scale), h = static_cast<int>(sh * scale);
-    return {(ww - w) / 2, (wh - h) / 2, w, h};
-  }
-
   Point toStage(Runtime& rt, int wx, int wy) const {
-    // Pointer events come in window points; the viewport is in output pixels.
-    int winW = 0, winH = 0, outW = 0, outH = 0;
+    // Pointer events come in window points; the picture is in the surface's pixels.
+    int winW = 0, winH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    double px = winW > 0 ? double(wx) * outW / winW : wx, py = winH > 0 ? double(wy) * outH / winH : wy;
-    SDL_Rect v = viewport(rt.stage().width(), rt.stage().height());
+    const int outW = picture_->width(), outH = picture_->height();
+    double px = winW > 0 && outW > 0 ? double(wx) * outW / winW : wx;
+    double py = winH > 0 && outH > 0 ? double(wy) * outH / winH : wy;
+    PixelRect v = picture_->viewport(rt.stage().width(), rt.stage().height());
     return {(px - v.x) * rt.stage().width() / std::max(v.w, 1), (py - v.y) * rt.stage().height() / std::max(v.h, 1)};
   }
 
@@ -160,7 +261,9 @@ class WindowBackend : public Backend {
       case SDL_WINDOWEVENT:
         // A release the window never saw (focus taken mid-drag) still ends the press.
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && rt.pointerDown()) rt.release(rt.pointer());
-        present_ = true;
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+          picture_->invalidate();
         break;
       default: break;
     }
@@ -169,10 +272,8 @@ class WindowBackend : public Backend {
 
   AppOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<WindowPicture> picture_;
   std::unique_ptr<MixerSink> sink_;
-  bool present_ = true;
 };
 
 }  // namespace

@@ -67,6 +67,10 @@ void BitmapPainting::onMove(const PointerEvent& e) {
   if (!pen.isPen || !isDown) return;
   const PaintPen& held = row_.pens.at(static_cast<size_t>(pen.penNum));
   Point at = root().globalToLocal(e.stage);
+  // Only the newest segment is stamped: the bitmap holds the rest already,
+  // and stamping the whole stroke again would make every move slower than
+  // the last (and harden the edges it stamps over and over).
+  shape.clear();
   shape.lineStyle(held.width.value_or(linesize), held.rgb);
   shape.moveTo({oldX, oldY});
   shape.lineTo(at);

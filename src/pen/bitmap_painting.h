@@ -1,7 +1,7 @@
 // Bitmap painting: while a pen is held, pressing and moving paints its
 // stroke into a transparent bitmap that covers the screen; the eraser pen
-// takes paint away. Each move adds a segment to the stroke layer and stamps
-// the whole stroke into the bitmap. Restart puts the pens back and starts
+// takes paint away. Each move stamps the segment it adds into the bitmap,
+// so that a long stroke costs no more a move than a short one. Restart puts the pens back and starts
 // an empty bitmap. Nothing is judged.
 #pragma once
 
@@ -43,7 +43,7 @@ class BitmapPainting : public PenFrame {
   std::shared_ptr<Container> main;   // the painting layer, above everything placed
   std::shared_ptr<Bitmap> bmd;
   std::shared_ptr<BitmapView> bm;
-  Ink shape;                         // the current stroke, never shown
+  Ink shape;                         // the newest segment of the stroke, never shown
   int linesize = 0;
   bool isDown = false;
   double oldX = 0, oldY = 0;

@@ -1,10 +1,18 @@
 #include "runtime/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <cairo.h>
 
+#include "runtime/painter.h"
+
 namespace pelmora {
+
+namespace {
+// Enough to tell each frame's stamps apart at any pace of pointer moves.
+constexpr size_t kRecentStamps = 256;
+}  // namespace
 
 Bitmap::Bitmap(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
@@ -17,8 +25,13 @@ void Bitmap::stamp(const Ink& ink, Blend blend) {
   cairo_set_operator(cr, blend == Blend::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   Matrix m = ink.localMatrix();
+  Rect touched;
   for (const auto& s : ink.segments()) {
     Point a = m.apply(s.from), b = m.apply(s.to);
+    // The round caps reach half a line beyond the ends; antialiasing a pixel more.
+    const double h = s.style.width / 2 + 1;
+    touched.include(Point{std::min(a.x, b.x) - h, std::min(a.y, b.y) - h});
+    touched.include(Point{std::max(a.x, b.x) + h, std::max(a.y, b.y) + h});
     cairo_set_source_rgba(cr, ((s.style.rgb >> 16) & 0xff) / 255.0, ((s.style.rgb >> 8) & 0xff) / 255.0,
                           (s.style.rgb & 0xff) / 255.0, s.style.alpha);
     cairo_set_line_width(cr, s.style.width);
@@ -28,7 +41,19 @@ void Bitmap::stamp(const Ink& ink, Blend blend) {
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
-  DisplayObject::markChanged();
+  if (touched.empty) return;
+  ++version_;
+  recent_.push_back(touched);
+  if (recent_.size() > kRecentStamps) recent_.pop_front();
+  for (BitmapView* v : views_) v->changed();
+}
+
+std::optional<Rect> Bitmap::damageSince(uint64_t since) const {
+  if (since >= version_) return Rect{};
+  if (version_ - since > recent_.size()) return std::nullopt;
+  Rect r;
+  for (size_t i = recent_.size() - static_cast<size_t>(version_ - since); i < recent_.size(); ++i) r.include(recent_[i]);
+  return r;
 }
 
 uint32_t Bitmap::pixel(int x, int y) const {
@@ -38,6 +63,22 @@ uint32_t Bitmap::pixel(int x, int y) const {
   if (!data) return 0;   // too large for cairo to make: nothing was ever painted
   int stride = cairo_image_surface_get_stride(surface_);
   return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+}
+
+BitmapView::BitmapView(std::shared_ptr<Bitmap> bitmap) : bitmap_(std::move(bitmap)) {
+  if (bitmap_) bitmap_->views_.push_back(this);
+}
+
+BitmapView::~BitmapView() {
+  if (bitmap_) std::erase(bitmap_->views_, this);
+}
+
+std::optional<Rect> BitmapView::contentDamage(uint64_t since) const {
+  return bitmap_ ? bitmap_->damageSince(since) : std::nullopt;
+}
+
+void BitmapView::draw(Painter& painter) const {
+  if (bitmap_) painter.surface(bitmap_->surface());
 }
 
 Rect BitmapView::ownBounds() const {

@@ -2,7 +2,9 @@
 // normal blend or the erasing one, and a display object that shows it.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <vector>
 
 #include "runtime/display_object.h"
 #include "runtime/ink.h"
@@ -12,6 +14,8 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace pelmora {
 
 enum class Blend { Normal, Erase };
+
+class BitmapView;
 
 class Bitmap {
  public:
@@ -29,21 +33,38 @@ class Bitmap {
   double opacityAt(int x, int y) const { return ((pixel(x, y) >> 24) & 0xff) / 255.0; }
   cairo_surface_t* surface() const { return surface_; }
 
+  // One more with every stamp.
+  uint64_t version() const { return version_; }
+  // The pixels that stamps since `since` may have changed; none when that is
+  // too long ago to tell (then any of them).
+  std::optional<Rect> damageSince(uint64_t since) const;
+
  private:
+  friend class BitmapView;
   int width_;
   int height_;
   cairo_surface_t* surface_;
+  uint64_t version_ = 0;
+  std::deque<Rect> recent_;   // what the last stamps touched, the newest last
+  std::vector<BitmapView*> views_;
 };
 
 class BitmapView : public DisplayObject {
  public:
-  explicit BitmapView(std::shared_ptr<Bitmap> bitmap) : bitmap_(std::move(bitmap)) {}
+  explicit BitmapView(std::shared_ptr<Bitmap> bitmap);
+  ~BitmapView() override;
   const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }
   Rect ownBounds() const override;
   // Paint never catches the pointer.
   bool ownHit(Point) const override { return false; }
+  void draw(Painter& painter) const override;
+  bool drawsWholePixels() const override { return true; }
+  uint64_t contentVersion() const override { return bitmap_ ? bitmap_->version() : 0; }
+  std::optional<Rect> contentDamage(uint64_t since) const override;
 
  private:
+  friend class Bitmap;
+
   std::shared_ptr<Bitmap> bitmap_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/errors.h"
+#include "runtime/painter.h"
 #include "runtime/pictures.h"
 #include "runtime/runtime.h"
 
@@ -47,7 +48,7 @@ Pose poseAt(const package::Placement& p, int frame) {
 }  // namespace
 
 Clip::Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol)
-    : ctx_(std::move(ctx)), symbol_(&symbol), placed_(symbol.placements.size()), active_(symbol.placements.size()) {}
+    : ctx_(std::move(ctx)), symbol_(&symbol), drawn_(&symbol.frames.front()), placed_(symbol.placements.size()), active_(symbol.placements.size()) {}
 
 std::shared_ptr<Clip> Clip::create(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol) {
   std::shared_ptr<Clip> clip(new Clip(std::move(ctx), symbol));
@@ -110,7 +111,11 @@ void Clip::advance() {
 void Clip::enter(int f) {
   frame_ = f;
   syncPlacements();
-  markChanged();
+  // Timelines often hold one picture over many frames.
+  if (frame().pictures != drawn_->pictures) {
+    drawn_ = &frame();
+    contentChanged();
+  }
   runAction();
 }
 
@@ -176,6 +181,9 @@ void Clip::runAction() {
 }
 
 Rect Clip::ownBounds() const { return picturesBounds(frame().pictures); }
+void Clip::draw(Painter& painter) const { painter.pictures(frame().pictures, ctx_->assets.get()); }
+std::optional<Rect> Clip::opaqueArea() const { return picturesOpaqueArea(frame().pictures); }
+
 bool Clip::ownHit(Point local) const { return picturesHit(frame().pictures, local); }
 
 }  // namespace pelmora

@@ -44,6 +44,10 @@ class Clip : public Container {
 
   Rect ownBounds() const override;
   bool ownHit(Point local) const override;
+  void draw(Painter& painter) const override;
+  // Every instance of a symbol on one screen draws a frame alike.
+  RasterKey rasterKey() const override { return {drawn_, ctx_}; }
+  std::optional<Rect> opaqueArea() const override;
 
  private:
   Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol);
@@ -55,6 +59,9 @@ class Clip : public Container {
   std::shared_ptr<const ClipContext> ctx_;
   const package::Symbol* symbol_;
   int frame_ = 1;
+  // The first frame entered since the pictures last changed: frames that
+  // draw alike are drawn, and kept as a raster, as one.
+  const package::Frame* drawn_;
   bool playing_ = true;
   std::vector<std::weak_ptr<DisplayObject>> placed_;   // by placement index
   std::vector<bool> active_;                           // whether the last frame entered lay in its range

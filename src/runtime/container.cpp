@@ -11,16 +11,19 @@ Container::~Container() {
 
 void Container::insertAt(ObjectRef child, size_t index) {
   child->parent_ = this;
+  // Among new neighbours it covers, and is covered by, other things.
+  ++child->orderVersion_;
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
-  markChanged();
+  changed();
 }
 
 void Container::addChild(ObjectRef child) { addChildAt(std::move(child), children_.size()); }
 
 void Container::addChildAt(ObjectRef child, size_t index) {
   if (!child || child.get() == this || child->isAncestorOf(*this)) return;
-  if (child->parent_ == this) {
+  const bool moved = child->parent_ == this;
+  if (moved) {
     // Re-adding moves it: the index counts as if it had been taken out first.
     int from = childIndex(*child);
     children_.erase(children_.begin() + from);
@@ -35,7 +38,7 @@ void Container::removeChild(DisplayObject& child) {
   if (i < 0) return;
   child.parent_ = nullptr;
   children_.erase(children_.begin() + i);
-  markChanged();
+  changed();
 }
 
 void Container::raiseToTop(DisplayObject& child) {
@@ -43,8 +46,9 @@ void Container::raiseToTop(DisplayObject& child) {
   if (i < 0 || i == static_cast<int>(children_.size()) - 1) return;
   ObjectRef keep = children_[static_cast<size_t>(i)];
   children_.erase(children_.begin() + i);
+  ++keep->orderVersion_;
   children_.push_back(std::move(keep));
-  markChanged();
+  changed();
 }
 
 int Container::childIndex(const DisplayObject& child) const {
@@ -62,7 +66,7 @@ DisplayObject* Container::find(std::string_view name) const {
 void Container::setClipRect(std::optional<Rect> area) {
   if (area != clipRect_) {
     clipRect_ = area;
-    markChanged();
+    changed();
   }
 }
 

@@ -35,8 +35,10 @@ class Container : public DisplayObject {
   // its bounds end there too.
   const std::optional<Rect>& clipRect() const { return clipRect_; }
   void setClipRect(std::optional<Rect> area);
+  std::optional<Rect> clipArea() const override { return clipRect_; }
 
   void boundsInto(Rect& out, const Matrix& toSpace) const override;
+  std::span<const ObjectRef> drawnChildren() const override { return children_; }
 
  protected:
   // Placed children go at a given index without the reparenting dance.

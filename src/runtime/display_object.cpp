@@ -8,10 +8,10 @@
 namespace pelmora {
 
 void DisplayObject::setX(double v) {
-  if (x_ != v) { x_ = v; markChanged(); }
+  if (x_ != v) { x_ = v; changed(); }
 }
 void DisplayObject::setY(double v) {
-  if (y_ != v) { y_ = v; markChanged(); }
+  if (y_ != v) { y_ = v; changed(); }
 }
 void DisplayObject::setPosition(Point p) {
   setX(p.x);
@@ -22,26 +22,30 @@ void DisplayObject::setScale(double s) {
   setScaleY(s);
 }
 void DisplayObject::setScaleX(double s) {
-  if (scaleX_ != s) { scaleX_ = s; markChanged(); }
+  if (scaleX_ != s) { scaleX_ = s; changed(); }
 }
 void DisplayObject::setScaleY(double s) {
-  if (scaleY_ != s) { scaleY_ = s; markChanged(); }
+  if (scaleY_ != s) { scaleY_ = s; changed(); }
 }
 void DisplayObject::setRotation(double degrees) {
   // Kept in (-180, 180] so that turning by a step many times never drifts into large numbers.
   double r = std::fmod(degrees, 360.0);
   if (r > 180) r -= 360;
   if (r <= -180) r += 360;
-  if (rotation_ != r) { rotation_ = r; markChanged(); }
+  if (rotation_ != r) { rotation_ = r; changed(); }
 }
 void DisplayObject::setAlpha(double a) {
-  if (alpha_ != a) { alpha_ = a; markChanged(); }
+  if (alpha_ != a) { alpha_ = a; changed(); }
 }
 void DisplayObject::setVisible(bool v) {
-  if (visible_ != v) { visible_ = v; markChanged(); }
+  if (visible_ != v) { visible_ = v; changed(); }
 }
 void DisplayObject::setFilters(std::vector<Glow> filters) {
-  if (filters_ != filters) { filters_ = std::move(filters); markChanged(); }
+  if (filters_ != filters) { filters_ = std::move(filters); changed(); }
+}
+
+void DisplayObject::changed() const {
+  if (Stage* s = stage()) s->touch();
 }
 
 Stage* DisplayObject::stage() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace pelmora {
 
 class Container;
+class Painter;
 class Stage;
 
 enum class PointerKind { Press, Release, Move, Click, DoubleClick };
@@ -129,13 +131,53 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   const std::vector<Glow>& filters() const { return filters_; }
   void setFilters(std::vector<Glow> filters);
 
-  // A counter of every change that can alter a drawn frame, across all
-  // objects: the renderer draws again only when it has moved.
-  static uint64_t changeCount() { return changes_; }
-  static void markChanged() { ++changes_; }
+  // --- drawing ---
+  // Draws what this object itself shows, in its own coordinates, children aside.
+  virtual void draw(Painter&) const {}
+  // The children drawn after it, bottom first.
+  virtual std::span<const std::shared_ptr<DisplayObject>> drawnChildren() const { return {}; }
+  // Unique among all objects for the life of the process, so that a
+  // renderer's memory of an object can never be taken for another's.
+  uint64_t serial() const { return serial_; }
+  // Changes whenever draw() would draw something else.
+  virtual uint64_t contentVersion() const { return contentVersion_; }
+  // The part of ownBounds() that changed since `since`, where the object
+  // knows it (strokes added, paint stamped); none means all of it.
+  virtual std::optional<Rect> contentDamage(uint64_t /*since*/) const { return std::nullopt; }
+  // Changes whenever the object moves among its siblings.
+  uint64_t orderVersion() const { return orderVersion_; }
+  // What a raster of draw()'s pixels can be known by: objects with the same
+  // key draw the same pixels under the same transform, for as long as
+  // `owner` lives. A null key: draw() is never kept as a raster.
+  struct RasterKey {
+    const void* key = nullptr;
+    std::weak_ptr<const void> owner;
+  };
+  virtual RasterKey rasterKey() const { return {}; }
+  // A rectangle of its own coordinates that draw() certainly covers with
+  // opaque paint, if it knows one.
+  virtual std::optional<Rect> opaqueArea() const { return std::nullopt; }
+  // Whether draw() only puts images down pixel for pixel, so that under a
+  // whole-pixel shift it can be drawn straight onto any surface.
+  virtual bool drawsWholePixels() const { return false; }
+  // Draws only what was added since content version `since`, on top of
+  // what it drew then, where its drawing only ever grows (strokes until a
+  // clear); false where it cannot, and then draws nothing.
+  virtual bool drawAdded(Painter&, uint64_t /*since*/) const { return false; }
+  // A rectangle of its own coordinates outside which neither it nor its
+  // descendants show, if it has one.
+  virtual std::optional<Rect> clipArea() const { return std::nullopt; }
 
  protected:
   friend class Container;
+  // Something that can alter a drawn frame changed: the stage that shows
+  // the object, if any, draws again.
+  void changed() const;
+  // What draw() draws changed.
+  void contentChanged() {
+    ++contentVersion_;
+    changed();
+  }
   // Tells the scope that it listens here, so that its unload finds this object.
   void noteListenerOf(ScopeToken& scope);
   Container* parent_ = nullptr;
@@ -148,7 +190,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool doubleClickEnabled_ = false;
   std::vector<std::shared_ptr<Listener>> listeners_;
   std::vector<Glow> filters_;
-  static inline uint64_t changes_ = 0;
+  uint64_t serial_ = ++lastSerial_;
+  uint64_t contentVersion_ = 0;
+  uint64_t orderVersion_ = 0;
+  static inline uint64_t lastSerial_ = 0;
 };
 
 using ObjectRef = std::shared_ptr<DisplayObject>;

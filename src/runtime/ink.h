@@ -36,8 +36,12 @@ class Ink : public DisplayObject {
   Rect ownBounds() const override;
   // Strokes never catch the pointer: what lies beneath stays usable.
   bool ownHit(Point) const override { return false; }
+  void draw(Painter& painter) const override;
+  std::optional<Rect> contentDamage(uint64_t since) const override;
+  bool drawAdded(Painter& painter, uint64_t since) const override;
 
  private:
+  uint64_t clearedAt_ = 0;   // the content version the last clear left
   std::optional<InkStyle> style_;
   Point pen_;
   std::vector<InkSegment> segments_;

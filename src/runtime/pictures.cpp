@@ -108,4 +108,17 @@ bool picturesHit(const std::vector<Picture>& pictures, Point local) {
   return false;
 }
 
+std::optional<Rect> picturesOpaqueArea(const std::vector<Picture>& pictures) {
+  std::optional<Rect> best;
+  for (const auto& p : pictures) {
+    if (p.kind != PictureKind::Rect || !p.fill || p.fill->alpha < 1 || p.w <= 0 || p.h <= 0) continue;
+    // A rounded rectangle covers at least its cross: the wider band or the taller one.
+    double r = std::min({std::max(p.radius, 0.0), p.w / 2, p.h / 2});
+    Rect wide{p.x, p.y + r, p.w, p.h - 2 * r, false}, tall{p.x + r, p.y, p.w - 2 * r, p.h, false};
+    Rect r1 = wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+    if (r1.w > 0 && r1.h > 0 && (!best || r1.w * r1.h > best->w * best->h)) best = r1;
+  }
+  return best;
+}
+
 }  // namespace pelmora

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include <cairo.h>
 
-#include "runtime/bitmap.h"
-#include "runtime/clip.h"
-#include "runtime/ink.h"
 #include "runtime/stage.h"
 
 namespace pelmora {
@@ -18,43 +14,57 @@ namespace {
 
 constexpr double kMaxGlowBlur = 255;
 constexpr int kMaxGlowQuality = 15;
-
-void setColour(cairo_t* cr, const package::Colour& c) {
-  cairo_set_source_rgba(cr, ((c.rgb >> 16) & 0xff) / 255.0, ((c.rgb >> 8) & 0xff) / 255.0, (c.rgb & 0xff) / 255.0,
-                        c.alpha);
-}
+// Antialiasing reaches into the pixel beside an edge; hinted text a little further.
+constexpr int kEdgeMargin = 3;
+// Damage that covers more of the image than this is drawn as one full redraw.
+constexpr double kFullRedrawShare = 0.5;
+constexpr size_t kMaxRegions = 64;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_transform(cr, &cm);
+  cairo_set_matrix(cr, &cm);
 }
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  if (r <= 0) {
-    cairo_rectangle(cr, x, y, w, h);
-    return;
-  }
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
+bool sameMatrix(const Matrix& a, const Matrix& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-void fillAndStroke(cairo_t* cr, const package::Picture& p) {
-  if (p.fill) {
-    setColour(cr, *p.fill);
-    if (p.stroke && p.lineWidth > 0) cairo_fill_preserve(cr); else cairo_fill(cr);
-  }
-  if (p.stroke && p.lineWidth > 0) {
-    setColour(cr, *p.stroke);
-    cairo_set_line_width(cr, p.lineWidth);
-    cairo_stroke(cr);
-  }
-  cairo_new_path(cr);
+void clipTo(cairo_t* cr, const PixelRect& r) {
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+}
+
+// The pixels of the image a clipping rectangle lets through: those whose
+// centres lie inside it, under a turn the box around it. Whole pixels, so
+// that a clip applied twice cuts as once, whichever path draws.
+PixelRect pixelClip(const Rect& area, const Matrix& m) {
+  Rect r = m.apply(area);
+  if (r.empty) return {};
+  auto edge = [](double v) { return static_cast<int>(std::ceil(std::clamp(v, -1e7, 1e7) - 0.5)); };
+  const int x0 = edge(r.x), y0 = edge(r.y), x1 = edge(r.right()), y1 = edge(r.bottom());
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+struct GlowSize {
+  double blurX, blurY;
+  int passes, rx, ry;
+  // How far beyond the object's pixels the glow can reach.
+  int reach() const { return std::max(rx, ry) * passes + 2; }
+};
+
+GlowSize glowSize(const Glow& g) {
+  // Blur and quality are held to what a glow can usefully be, so that no
+  // value can ask for a layer or a number of passes beyond any bound.
+  GlowSize s;
+  s.blurX = std::clamp(g.blurX, 0.0, kMaxGlowBlur);
+  s.blurY = std::clamp(g.blurY, 0.0, kMaxGlowBlur);
+  s.passes = std::clamp(g.quality, 1, kMaxGlowQuality);
+  s.rx = static_cast<int>(s.blurX / 2);
+  s.ry = static_cast<int>(s.blurY / 2);
+  return s;
 }
 
 // A box blur of an alpha plane, `passes` times, radius r on each axis.
@@ -95,195 +105,267 @@ void blurAlpha(std::vector<float>& a, int w, int h, int rx, int ry, int passes) 
   }
 }
 
+// Every object is drawn with its origin on a quarter of a pixel. A moving
+// picture then takes one of a few places within a pixel, each drawn once
+// and kept, and every path draws alike; an eighth of a pixel is not seen.
+Matrix placed(const Matrix& m) {
+  Matrix p = m;
+  auto snap = [](double v) { return std::abs(v) < 1e12 ? std::round(v * 4) / 4 : v; };
+  p.tx = snap(m.tx);
+  p.ty = snap(m.ty);
+  return p;
+}
+
+bool sameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
 }  // namespace
 
-Renderer::Renderer(int width, int height)
-    : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+  int x0 = std::max(x, o.x), y0 = std::max(y, o.y), x1 = std::min(right(), o.right()), y1 = std::min(bottom(), o.bottom());
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect PixelRect::unite(const PixelRect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  int x0 = std::min(x, o.x), y0 = std::min(y, o.y), x1 = std::max(right(), o.right()), y1 = std::max(bottom(), o.bottom());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect PixelRect::around(const Rect& r, int margin) {
+  if (r.empty) return {};
+  // Far beyond any image: held to a range where the arithmetic stays exact.
+  auto clampd = [](double v) { return std::clamp(v, -1e7, 1e7); };
+  int x0 = static_cast<int>(std::floor(clampd(r.x))) - margin, y0 = static_cast<int>(std::floor(clampd(r.y))) - margin;
+  int x1 = static_cast<int>(std::ceil(clampd(r.right()))) + margin, y1 = static_cast<int>(std::ceil(clampd(r.bottom()))) + margin;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// One shown object, as this drawing will draw it.
+struct Renderer::Item {
+  const DisplayObject* obj = nullptr;
+  Matrix m;                 // its coordinates to the stage's
+  double alpha = 1;
+  bool glow = false;
+  bool group = false;       // drawn with its descendants through a layer of its own
+  bool steady = true;       // stands and shows as it did in the last drawing (or, for a raster, by whole pixels elsewhere), or is new
+  bool grew = false;        // its drawing grew since the last drawing, and it says where
+  size_t end = 0;           // the index past its descendants
+  PixelRect own;            // what its own drawing can touch, with the reach of glows around it
+  PixelRect subtree;        // the same with every descendant's
+  PixelRect opaque;         // what its own drawing certainly covers with opaque paint
+  PixelRect box;            // the layer its own drawing is made in: its pixels on the image
+  bool whole = false;       // its own drawing lies wholly on the image
+  cairo_surface_t* layer = nullptr;   // its own drawing, made for this drawing alone
+  PixelRect clip;           // where it and its descendants show, if `clipped`
+  bool clipped = false;
+  uint64_t content = 0, order = 0;
+};
+
+// What an object was when last drawn.
+struct Renderer::Record {
+  uint64_t serial = 0;
+  Matrix m;
+  double alpha = 1;
+  std::vector<Glow> filters;
+  uint64_t content = 0, order = 0;
+  PixelRect own, subtree;
+  PixelRect clip;
+  bool clipped = false;
+  bool seen = false;
+};
+
+// A frame's pictures, drawn at one transform but for a whole-pixel shift.
+struct Renderer::RasterKey {
+  const void* what = nullptr;
+  double a = 1, b = 0, c = 0, d = 1;
+  double fx = 0, fy = 0;    // where within a pixel the object's origin falls
+  // Where on the image, for a drawing that the image's edge cuts: it can
+  // only be used again just there.
+  bool cut = false;
+  double ix = 0, iy = 0;
+  friend bool operator==(const RasterKey&, const RasterKey&) = default;
+};
+
+size_t Renderer::RasterKeyHash::operator()(const RasterKey& k) const {
+  size_t h = std::hash<const void*>()(k.what);
+  for (double v : {k.a, k.b, k.c, k.d, k.fx, k.fy, k.ix, k.iy}) h = h * 1000003u ^ std::hash<double>()(v);
+  return h;
+}
+
+struct Renderer::Raster {
+  RasterKey key;
+  std::weak_ptr<const void> owner;
+  cairo_surface_t* surface = nullptr;
+  int dx = 0, dy = 0;       // its top left from the whole-pixel part of the object's origin
+  size_t bytes = 0;
+  uint64_t used = 0;        // the drawing that last used it
+};
+
+Renderer::Renderer(int width, int height, size_t rasterBytes)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      rasterLimit_(rasterBytes) {}
 
 Renderer::~Renderer() {
   cairo_surface_destroy(surface_);
-  for (auto& [path, img] : images_)
-    if (img) cairo_surface_destroy(img);
+  for (auto& r : rasters_) cairo_surface_destroy(r.surface);
+  for (auto& [serial, g] : growing_) cairo_surface_destroy(g.surface);
 }
 
-bool Renderer::render(const Stage& stage, bool force) {
-  uint64_t version = DisplayObject::changeCount();
-  if (!force && version == drawnAt_) return false;
-  drawnAt_ = version;
+// ---- the reference path ----
+
+void Renderer::renderReference(const Stage& stage) {
+  stage_ = nullptr;
+  records_.clear();
+  recordOf_.clear();
   cairo_t* cr = cairo_create(surface_);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  for (const auto& child : stage.children()) draw(cr, *child);
+  paintGround(cr);
+  for (const auto& child : stage.drawnChildren()) drawTree(cr, *child, Matrix{}, image());
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
-  return true;
 }
 
-void Renderer::draw(cairo_t* cr, const DisplayObject& o) {
+PixelRect Renderer::subtreeBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
+  PixelRect box = ownBox(o, m, limits);
+  for (const auto& c : o.drawnChildren())
+    if (c->visible() && c->alpha() > 0) box = box.unite(subtreeBox(*c, placed(m * c->localMatrix()), limits));
+  return box;
+}
+
+void Renderer::drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& parent, const PixelRect& limits) {
   if (!o.visible() || o.alpha() <= 0) return;
-  cairo_save(cr);
-  setMatrix(cr, o.localMatrix());
-  if (auto* c = dynamic_cast<const Container*>(&o); c && c->clipRect()) {
-    const Rect& k = *c->clipRect();
-    cairo_rectangle(cr, k.x, k.y, k.w, k.h);
-    cairo_clip(cr);
+  const Matrix m = placed(parent * o.localMatrix());
+  if (auto area = o.clipArea()) {
+    const PixelRect clip = pixelClip(*area, m);
+    if (clip.empty()) return;
+    cairo_save(cr);
+    clipTo(cr, clip);
+    drawUnclipped(cr, o, m, limits);
+    cairo_restore(cr);
+    return;
   }
+  drawUnclipped(cr, o, m, limits);
+}
+
+void Renderer::drawUnclipped(cairo_t* cr, const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
   if (!o.filters().empty()) {
-    drawWithGlow(cr, o);
-  } else if (o.alpha() < 1) {
+    drawGlow(cr, o, m);
+    return;
+  }
+  auto children = o.drawnChildren();
+  if (o.alpha() < 1 && !children.empty()) {
+    const PixelRect box = subtreeBox(o, m, limits);
+    if (box.empty()) return;
+    cairo_save(cr);
+    clipTo(cr, box);
     cairo_push_group(cr);
-    drawContent(cr, o);
+    drawOwnPlain(cr, o, m, 1, ownBox(o, m, limits));
+    for (const auto& c : children) drawTree(cr, *c, m, limits);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, o.alpha());
-  } else {
-    drawContent(cr, o);
+    cairo_restore(cr);
+    return;
   }
+  drawOwnPlain(cr, o, m, std::min(o.alpha(), 1.0), ownBox(o, m, limits));
+  for (const auto& c : children) drawTree(cr, *c, m, limits);
+}
+
+PixelRect Renderer::ownBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
+  return PixelRect::around(m.apply(localInk(o)), kEdgeMargin).intersect(limits);
+}
+
+bool Renderer::drawnStraight(const DisplayObject& o, const Matrix& m) {
+  return o.drawsWholePixels() && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+         m.ty == std::floor(m.ty);
+}
+
+cairo_surface_t* Renderer::layer(const DisplayObject& o, const Matrix& m, const PixelRect& box) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+  cairo_surface_set_device_offset(s, -box.x, -box.y);
+  cairo_t* lc = cairo_create(s);
+  setMatrix(lc, m);
+  Painter painter(lc, images_);
+  o.draw(painter);
+  cairo_destroy(lc);
+  cairo_surface_flush(s);
+  cairo_surface_set_device_offset(s, 0, 0);
+  return s;
+}
+
+void Renderer::composite(cairo_t* cr, cairo_surface_t* s, int x, int y, double alpha) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, s, x, y);
+  if (alpha < 1) cairo_paint_with_alpha(cr, alpha); else cairo_paint(cr);
   cairo_restore(cr);
 }
 
-void Renderer::drawContent(cairo_t* cr, const DisplayObject& o) {
-  if (auto* clip = dynamic_cast<const Clip*>(&o)) {
-    for (const auto& p : clip->frame().pictures) {
-      switch (p.kind) {
-        case package::PictureKind::Rect:
-          roundedRect(cr, p.x, p.y, p.w, p.h, p.radius);
-          fillAndStroke(cr, p);
-          break;
-        case package::PictureKind::Ellipse:
-          if (p.w > 0 && p.h > 0) {
-            cairo_save(cr);
-            cairo_translate(cr, p.x + p.w / 2, p.y + p.h / 2);
-            cairo_scale(cr, p.w / 2, p.h / 2);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            fillAndStroke(cr, p);
-          }
-          break;
-        case package::PictureKind::Polygon:
-        case package::PictureKind::Polyline:
-          cairo_move_to(cr, p.points[0].x, p.points[0].y);
-          for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
-          if (p.kind == package::PictureKind::Polygon) {
-            cairo_close_path(cr);
-            fillAndStroke(cr, p);
-          } else {
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            package::Picture line = p;
-            line.fill.reset();
-            if (!line.stroke) line.stroke = p.fill ? *p.fill : package::Colour{};
-            if (line.lineWidth <= 0) line.lineWidth = 1;
-            fillAndStroke(cr, line);
-          }
-          break;
-        case package::PictureKind::Text: {
-          cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                                 p.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-          cairo_set_font_size(cr, p.size);
-          cairo_text_extents_t ext;
-          cairo_text_extents(cr, p.text.c_str(), &ext);
-          double tx = p.x + (p.w - ext.width) / 2 - ext.x_bearing;
-          double ty = p.y + (p.h - ext.height) / 2 - ext.y_bearing;
-          cairo_move_to(cr, tx, ty);
-          setColour(cr, p.fill ? *p.fill : package::Colour{});
-          cairo_show_text(cr, p.text.c_str());
-          cairo_new_path(cr);
-          break;
-        }
-        case package::PictureKind::Image: {
-          const auto& assets = clip->context().assets;
-          cairo_surface_t* img = assets ? image((assets->dir / p.file).string()) : nullptr;
-          if (img) {
-            cairo_save(cr);
-            cairo_translate(cr, p.x, p.y);
-            cairo_scale(cr, p.w / cairo_image_surface_get_width(img), p.h / cairo_image_surface_get_height(img));
-            cairo_set_source_surface(cr, img, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-          } else {
-            // A missing picture shows as a crossed box, so that it is seen and not mistaken for art.
-            cairo_rectangle(cr, p.x, p.y, p.w, p.h);
-            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-            cairo_fill_preserve(cr);
-            cairo_set_source_rgb(cr, 0.8, 0, 0);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            cairo_move_to(cr, p.x, p.y);
-            cairo_line_to(cr, p.x + p.w, p.y + p.h);
-            cairo_move_to(cr, p.x + p.w, p.y);
-            cairo_line_to(cr, p.x, p.y + p.h);
-            cairo_stroke(cr);
-          }
-          break;
-        }
-      }
+void Renderer::drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, const PixelRect& box) {
+  if (drawnStraight(o, m)) {
+    cairo_save(cr);
+    setMatrix(cr, m);
+    Painter painter(cr, images_);
+    if (alpha < 1) cairo_push_group(cr);
+    o.draw(painter);
+    if (alpha < 1) {
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, alpha);
     }
-  } else if (auto* ink = dynamic_cast<const Ink*>(&o)) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (const auto& s : ink->segments()) {
-      cairo_set_source_rgba(cr, ((s.style.rgb >> 16) & 0xff) / 255.0, ((s.style.rgb >> 8) & 0xff) / 255.0,
-                            (s.style.rgb & 0xff) / 255.0, s.style.alpha);
-      cairo_set_line_width(cr, s.style.width);
-      cairo_move_to(cr, s.from.x, s.from.y);
-      cairo_line_to(cr, s.to.x, s.to.y);
-      cairo_stroke(cr);
-    }
-  } else if (auto* view = dynamic_cast<const BitmapView*>(&o)) {
-    if (view->bitmap()) {
-      cairo_set_source_surface(cr, view->bitmap()->surface(), 0, 0);
-      cairo_paint(cr);
-    }
+    cairo_restore(cr);
+    return;
   }
-  if (auto* c = dynamic_cast<const Container*>(&o))
-    for (const auto& child : c->children()) draw(cr, *child);
+  // Vectors are drawn into a layer of their own that ends where the image
+  // ends, then composited: cairo's antialiasing of a shape depends on the
+  // edges of the surface it is drawn on, so every path draws a shape on the
+  // same surface, whatever region it redraws.
+  if (box.empty()) return;
+  cairo_surface_t* s = layer(o, m, box);
+  composite(cr, s, box.x, box.y, alpha);
+  cairo_surface_destroy(s);
 }
 
-void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
-  // The object is drawn into a device-space layer; its blurred alpha,
-  // coloured and strengthened, goes beneath it (outer) or inside it (inner).
-  // The layer spans the stage and a margin, but only the part that the
-  // object and its blur reach is made: the rest would stay transparent, and
-  // working it costs tens of milliseconds a frame.
+void Renderer::drawGlow(cairo_t* cr, const DisplayObject& o, const Matrix& m) {
+  // The object and its descendants are drawn into a layer; its blurred
+  // alpha, coloured and strengthened, goes beneath it (outer) or inside it
+  // (inner). Only the part that the object and its blur reach is made: the
+  // rest would stay transparent, and working it costs tens of milliseconds.
   const Glow& g = o.filters().front();
-  // Blur and quality are held to what a glow can usefully be, so that no
-  // value can ask for a layer or a number of passes beyond any bound.
-  const double blurX = std::clamp(g.blurX, 0.0, kMaxGlowBlur), blurY = std::clamp(g.blurY, 0.0, kMaxGlowBlur);
-  const int passes = std::clamp(g.quality, 1, kMaxGlowQuality);
-  const int pad = static_cast<int>(std::ceil(std::max(blurX, blurY))) + 2;
-  const int rx = static_cast<int>(blurX / 2), ry = static_cast<int>(blurY / 2);
-  cairo_matrix_t device;
-  cairo_get_matrix(cr, &device);
-  auto layerMatrix = [&](cairo_t* c) {
-    cairo_translate(c, pad, pad);
-    cairo_transform(c, &device);
+  const GlowSize size = glowSize(g);
+  const int pad = static_cast<int>(std::ceil(std::max(size.blurX, size.blurY))) + 2;
+  // Off the image by less than the blur, a picture still glows onto it.
+  const PixelRect limits{-pad, -pad, width_ + 2 * pad, height_ + 2 * pad};
+  auto drawAll = [&](cairo_t* c) {
+    drawOwnPlain(c, o, m, 1, ownBox(o, m, limits));
+    for (const auto& child : o.drawnChildren()) drawTree(c, *child, m, limits);
   };
 
-  // Where the object draws, in the layer's coordinates.
+  // Where the object draws, on the stage.
   cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* rc = cairo_create(recording);
-  layerMatrix(rc);
-  drawContent(rc, o);
+  drawAll(rc);
   cairo_destroy(rc);
   double ix = 0, iy = 0, iw = 0, ih = 0;
   cairo_recording_surface_ink_extents(recording, &ix, &iy, &iw, &ih);
   cairo_surface_destroy(recording);
   if (iw <= 0 || ih <= 0) return;
   // The blur spreads the alpha by its radius on every pass; a little more
-  // keeps each running sum starting from nothing but zeros.
-  const int mx = rx * passes + 2, my = ry * passes + 2;
-  const int fullW = width_ + 2 * pad, fullH = height_ + 2 * pad;
-  const int x0 = std::max(0, static_cast<int>(std::floor(std::max(ix, -1e7))) - mx);
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::max(iy, -1e7))) - my);
-  const int x1 = std::min(fullW, static_cast<int>(std::ceil(std::min(ix + iw, 1e7))) + mx);
-  const int y1 = std::min(fullH, static_cast<int>(std::ceil(std::min(iy + ih, 1e7))) + my);
-  if (x1 <= x0 || y1 <= y0) return;
-  const int w = x1 - x0, h = y1 - y0;
+  // keeps each running sum starting from nothing but zeros. The layer
+  // reaches a margin beyond the image, so that an object just off it glows onto it.
+  const int mx = size.rx * size.passes + 2, my = size.ry * size.passes + 2;
+  PixelRect area = PixelRect::around(Rect{ix, iy, iw, ih, false});
+  area = PixelRect{area.x - mx, area.y - my, area.w + 2 * mx, area.h + 2 * my}.intersect(limits);
+  if (area.empty()) return;
+  const int w = area.w, h = area.h;
 
   cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_surface_set_device_offset(layer, -x0, -y0);
+  cairo_surface_set_device_offset(layer, -area.x, -area.y);
   cairo_t* lc = cairo_create(layer);
-  layerMatrix(lc);
-  drawContent(lc, o);
+  drawAll(lc);
   cairo_destroy(lc);
   cairo_surface_flush(layer);
   cairo_surface_set_device_offset(layer, 0, 0);
@@ -295,7 +377,7 @@ void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
     for (int x = 0; x < w; ++x) a[size_t(y) * w + x] = data[y * stride + x * 4 + 3] / 255.0f;
   std::vector<float> orig;
   if (g.inner) orig = a;
-  blurAlpha(a, w, h, rx, ry, passes);
+  blurAlpha(a, w, h, size.rx, size.ry, size.passes);
 
   cairo_surface_t* glow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   unsigned char* gd = cairo_image_surface_get_data(glow);
@@ -317,24 +399,20 @@ void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
   }
   cairo_surface_mark_dirty(glow);
 
-  // The part made, back in the device space of `cr`.
-  const double ox = x0 - pad, oy = y0 - pad;
   cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_rectangle(cr, ox, oy, w, h);
-  cairo_clip(cr);
+  clipTo(cr, area);
   cairo_push_group(cr);
   if (g.inner) {
     if (!g.knockout) {
-      cairo_set_source_surface(cr, layer, ox, oy);
+      cairo_set_source_surface(cr, layer, area.x, area.y);
       cairo_paint(cr);
     }
-    cairo_set_source_surface(cr, glow, ox, oy);
+    cairo_set_source_surface(cr, glow, area.x, area.y);
     cairo_paint(cr);
   } else {
-    cairo_set_source_surface(cr, glow, ox, oy);
+    cairo_set_source_surface(cr, glow, area.x, area.y);
     cairo_paint(cr);
-    cairo_set_source_surface(cr, layer, ox, oy);
+    cairo_set_source_surface(cr, layer, area.x, area.y);
     if (g.knockout) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_paint(cr);
   }
@@ -345,17 +423,417 @@ void Renderer::drawWithGlow(cairo_t* cr, const DisplayObject& o) {
   cairo_surface_destroy(layer);
 }
 
-cairo_surface_t* Renderer::image(const std::string& file) {
-  auto it = images_.find(file);
-  if (it != images_.end()) return it->second;
-  cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
-  if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(img) <= 0) {
-    cairo_surface_destroy(img);
-    img = nullptr;
+// ---- what changed ----
+
+void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread, bool inGroup, const PixelRect* clip) {
+  if (!o.visible() || o.alpha() <= 0) return;
+  const size_t index = items_.size();
+  items_.emplace_back();
+  {
+    Item& it = items_.back();
+    it.obj = &o;
+    it.m = placed(parent * o.localMatrix());
+    if (clip) it.clip = *clip, it.clipped = true;
+    if (auto area = o.clipArea()) {
+      const PixelRect own = pixelClip(*area, it.m);
+      it.clip = it.clipped ? it.clip.intersect(own) : own;
+      it.clipped = true;
+    }
+    it.alpha = std::min(o.alpha(), 1.0);
+    it.glow = !o.filters().empty();
+    it.group = it.glow || it.alpha < 1;
+    it.content = o.contentVersion();
+    it.order = o.orderVersion();
+    if (it.glow) spread += glowSize(o.filters().front()).reach();
+    const Rect ink = it.m.apply(localInk(o));
+    it.own = PixelRect::around(ink, kEdgeMargin + spread);
+    if (it.clipped) it.own = it.own.intersect(it.clip);
+    const PixelRect unclipped = PixelRect::around(ink, kEdgeMargin);
+    it.box = unclipped.intersect(image());
+    it.whole = it.box == unclipped;
+    if (!inGroup && !it.group && it.m.b == 0 && it.m.c == 0) {
+      if (auto area = o.opaqueArea()) {
+        Rect r = it.m.apply(*area);
+        // Only pixels wholly inside: the edges are antialiased.
+        int x0 = static_cast<int>(std::ceil(std::max(r.x, -1e7))), y0 = static_cast<int>(std::ceil(std::max(r.y, -1e7)));
+        int x1 = static_cast<int>(std::floor(std::min(r.right(), 1e7))), y1 = static_cast<int>(std::floor(std::min(r.bottom(), 1e7)));
+        if (x1 > x0 && y1 > y0) it.opaque = {x0, y0, x1 - x0, y1 - y0};
+        if (it.clipped) it.opaque = it.opaque.intersect(it.clip);
+      }
+    }
   }
-  images_[file] = img;
-  return img;
+  const Matrix m = items_[index].m;
+  const bool group = items_[index].group;
+  const bool clipped = items_[index].clipped;
+  const PixelRect inner = items_[index].clip;
+  for (const auto& c : o.drawnChildren()) collect(*c, m, spread, inGroup || group, clipped ? &inner : nullptr);
+  Item& it = items_[index];
+  it.end = items_.size();
+  it.subtree = it.own;
+  for (size_t i = index + 1; i < it.end; i = items_[i].end) it.subtree = it.subtree.unite(items_[i].subtree);
 }
+
+void Renderer::damage(std::vector<PixelRect>& out) {
+  auto add = [&](const PixelRect& r) {
+    if (!r.empty()) out.push_back(r);
+  };
+  for (auto& rec : records_) rec.seen = false;
+  for (auto& it : items_) {
+    auto found = recordOf_.find(it.obj->serial());
+    if (found == recordOf_.end()) {
+      add(it.own);
+      continue;
+    }
+    Record& rec = records_[found->second];
+    rec.seen = true;
+    const bool moved = !sameMatrix(rec.m, it.m);
+    // Moved by whole pixels, it can be drawn from one raster wherever it goes.
+    const bool shifted = rec.m.a == it.m.a && rec.m.b == it.m.b && rec.m.c == it.m.c && rec.m.d == it.m.d &&
+                         rec.m.tx - std::floor(rec.m.tx) == it.m.tx - std::floor(it.m.tx) &&
+                         rec.m.ty - std::floor(rec.m.ty) == it.m.ty - std::floor(it.m.ty);
+    it.steady = shifted && rec.content == it.content;
+    if (rec.alpha != it.alpha || rec.filters != it.obj->filters() || rec.order != it.order ||
+        rec.clipped != it.clipped || rec.clip != it.clip) {
+      add(rec.subtree);
+      add(it.subtree);
+    } else if (moved) {
+      add(rec.own);
+      add(it.own);
+    } else if (rec.content != it.content) {
+      // Strokes added or paint stamped say where; anything else redraws all it covered and covers.
+      if (auto part = it.obj->contentDamage(rec.content)) {
+        it.grew = true;
+        add(PixelRect::around(it.m.apply(*part), kEdgeMargin).intersect(it.own));
+      } else {
+        add(rec.own);
+        add(it.own);
+      }
+    } else if (rec.own != it.own) {
+      add(rec.own);
+      add(it.own);
+    }
+  }
+  for (const auto& rec : records_)
+    if (!rec.seen) add(rec.own);
+}
+
+namespace {
+
+// Joins regions that overlap or lie close, so that few are drawn and none
+// twice; then, while too many are left, joins those a little further apart.
+void mergeRegions(std::vector<PixelRect>& rs, const PixelRect& image) {
+  for (auto& r : rs) r = r.intersect(image);
+  std::erase_if(rs, [](const PixelRect& r) { return r.empty(); });
+  for (int64_t slack = 32 * 32;; slack *= 4) {
+    std::vector<PixelRect> out;
+    for (PixelRect r : rs) {
+      for (size_t i = 0; i < out.size();) {
+        PixelRect u = out[i].unite(r);
+        if (out[i].intersects(r) || u.area() <= out[i].area() + r.area() + slack) {
+          r = u;
+          out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+          i = 0;   // what it has grown into may now reach one passed over
+        } else {
+          ++i;
+        }
+      }
+      out.push_back(r);
+    }
+    rs = std::move(out);
+    if (rs.size() <= kMaxRegions) return;
+  }
+}
+
+}  // namespace
+
+bool Renderer::render(const Stage& stage, bool force) {
+  const bool known = stage_ == &stage;
+  if (!force && known && stage.version() == drawnAt_) {
+    drawn_.clear();
+    return false;
+  }
+  items_.clear();
+  for (const auto& child : stage.drawnChildren()) collect(*child, Matrix{}, 0, false, nullptr);
+  const PixelRect whole = image();
+  std::vector<PixelRect> regions;
+  if (known) damage(regions);
+  if (!known || force) {
+    regions = {whole};
+  } else {
+    mergeRegions(regions, whole);
+    int64_t area = 0;
+    for (const auto& r : regions) area += r.area();
+    if (double(area) > kFullRedrawShare * double(whole.area())) regions = {whole};
+  }
+  ++frame_;
+  cairo_t* cr = cairo_create(surface_);
+  drawRegions(cr, regions);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface_);
+  drawn_ = std::move(regions);
+  for (auto& it : items_)
+    if (it.layer) cairo_surface_destroy(it.layer);
+
+  // Remember what was drawn, for the next drawing's comparison.
+  records_.resize(items_.size());
+  recordOf_.clear();
+  recordOf_.reserve(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    Record& rec = records_[i];
+    rec.serial = it.obj->serial();
+    rec.m = it.m;
+    rec.alpha = it.alpha;
+    rec.filters = it.obj->filters();
+    rec.content = it.content;
+    rec.order = it.order;
+    rec.own = it.own;
+    rec.subtree = it.subtree;
+    rec.clip = it.clip;
+    rec.clipped = it.clipped;
+    recordOf_[rec.serial] = i;
+  }
+  // A drawing not drawn this time (hidden, gone, cleared and not grown) lets go of its layer.
+  std::erase_if(growing_, [&](auto& e) {
+    if (e.second.used == frame_ || recordOf_.count(e.first)) return false;
+    cairo_surface_destroy(e.second.surface);
+    return true;
+  });
+  items_.clear();
+  stage_ = &stage;
+  drawnAt_ = stage.version();
+  forgetRasters();
+  return true;
+}
+
+// ---- drawing ----
+
+void Renderer::paintGround(cairo_t* cr) const {
+  cairo_save(cr);
+  if (transparent_) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  } else {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+  }
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void Renderer::drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions) {
+  region_.rects = regions;
+  region_.box = {};
+  for (const auto& r : regions) region_.box = region_.box.unite(r);
+  if (region_.box.empty()) return;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  for (const auto& r : regions) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+  // What lies wholly under the topmost opaque picture that covers the region is never seen.
+  size_t from = items_.size();
+  for (size_t i = items_.size(); i-- > 0;)
+    if (items_[i].opaque.contains(region_.box)) {
+      from = i;
+      break;
+    }
+  if (from == items_.size()) {
+    from = 0;
+    paintGround(cr);
+  } else {
+    // Opaque wherever it is drawn here: copied rather than blended.
+    cover_ = from;
+  }
+  drawItems(cr, from, items_.size());
+  cover_ = SIZE_MAX;
+  cairo_restore(cr);
+}
+
+bool Renderer::Region::meets(const PixelRect& r) const {
+  if (!box.intersects(r)) return false;
+  for (const auto& x : rects)
+    if (x.intersects(r)) return true;
+  return false;
+}
+
+void Renderer::drawItems(cairo_t* cr, size_t from, size_t to) {
+  for (size_t i = from; i < to;) {
+    Item& it = items_[i];
+    const size_t index = i;
+    if (!region_.meets(it.subtree)) {
+      i = it.end;
+      continue;
+    }
+    if (it.clipped) {
+      cairo_save(cr);
+      clipTo(cr, it.clip);
+    }
+    if (it.glow) {
+      drawGlow(cr, *it.obj, it.m);
+      i = it.end;
+    } else if (it.group && it.end > i + 1) {
+      cairo_save(cr);
+      clipTo(cr, it.subtree.intersect(region_.box));
+      cairo_push_group(cr);
+      drawOwn(cr, it, 1);
+      drawItems(cr, i + 1, it.end);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, it.alpha);
+      cairo_restore(cr);
+      i = it.end;
+    } else {
+      if (region_.meets(it.own)) drawOwn(cr, it, it.alpha);
+      ++i;
+    }
+    if (items_[index].clipped) cairo_restore(cr);
+  }
+}
+
+void Renderer::drawOwn(cairo_t* cr, Item& item, double alpha) {
+  if (Raster* r = rasterFor(item)) {
+    const bool copy = cover_ < items_.size() && &item == &items_[cover_];
+    if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    composite(cr, r->surface, static_cast<int>(std::floor(item.m.tx)) + r->dx, static_cast<int>(std::floor(item.m.ty)) + r->dy,
+              alpha);
+    if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return;
+  }
+  if (item.box.empty() || drawnStraight(*item.obj, item.m)) {
+    drawOwnPlain(cr, *item.obj, item.m, alpha, item.box);
+    return;
+  }
+  if (cairo_surface_t* grown = growingLayerFor(item)) {
+    composite(cr, grown, 0, 0, alpha);
+    return;
+  }
+  // Made once in a drawing, however many regions it falls in.
+  if (!item.layer) item.layer = layer(*item.obj, item.m, item.box);
+  composite(cr, item.layer, item.box.x, item.box.y, alpha);
+}
+
+// ---- rasters ----
+
+cairo_surface_t* Renderer::growingLayerFor(const Item& item) {
+  if (item.obj->rasterKey().key) return nullptr;
+  auto found = growing_.find(item.obj->serial());
+  if (found != growing_.end()) {
+    Growing& g = found->second;
+    g.used = frame_;
+    if (sameMatrix(g.m, item.m) && g.content == item.content) return g.surface;
+    if (sameMatrix(g.m, item.m) && g.content < item.content) {
+      // Strokes added go on top of those drawn: the layer is the image's
+      // size, so that no stroke is cut where the plain path's is not.
+      cairo_t* lc = cairo_create(g.surface);
+      setMatrix(lc, item.m);
+      Painter painter(lc, images_);
+      const bool added = item.obj->drawAdded(painter, g.content);
+      cairo_destroy(lc);
+      cairo_surface_flush(g.surface);
+      if (added) {
+        g.content = item.content;
+        return g.surface;
+      }
+    }
+    cairo_surface_destroy(g.surface);
+    growing_.erase(found);
+  }
+  // Only a drawing that grows is worth a layer of the image's size.
+  if (!item.grew) return nullptr;
+  cairo_surface_t* s = layer(*item.obj, item.m, image());
+  growing_[item.obj->serial()] = Growing{item.m, item.content, s, frame_};
+  return s;
+}
+
+Renderer::Raster* Renderer::findRaster(const RasterKey& key, const std::weak_ptr<const void>& owner) {
+  auto found = rasterIndex_.find(key);
+  if (found == rasterIndex_.end()) return nullptr;
+  if (sameOwner(found->second->owner, owner) && !found->second->owner.expired()) {
+    rasters_.splice(rasters_.begin(), rasters_, found->second);
+    found->second->used = frame_;
+    return &*found->second;
+  }
+  rasterBytes_ -= found->second->bytes;
+  cairo_surface_destroy(found->second->surface);
+  rasters_.erase(found->second);
+  rasterIndex_.erase(found);
+  return nullptr;
+}
+
+Renderer::Raster* Renderer::keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o,
+                                       const Matrix& m, const PixelRect& box, int dx, int dy) {
+  const size_t bytes = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, box.w)) * size_t(box.h);
+  if (bytes > rasterLimit_ / 4) return nullptr;
+  trimRasters(bytes);
+  if (rasterBytes_ + bytes > rasterLimit_) return nullptr;
+  rasters_.push_front(Raster{key, owner, layer(o, m, box), dx, dy, bytes, frame_});
+  rasterIndex_[key] = rasters_.begin();
+  rasterBytes_ += bytes;
+  return &rasters_.front();
+}
+
+Rect Renderer::localInk(const DisplayObject& o) {
+  DisplayObject::RasterKey what = o.rasterKey();
+  if (!what.key) return o.ownBounds();
+  auto found = inks_.find(what.key);
+  if (found != inks_.end() && sameOwner(found->second.owner, what.owner) && !found->second.owner.expired())
+    return found->second.local;
+  // Measured from what cairo draws: a stroke's mitred corners and a text's
+  // glyphs reach beyond the boxes that the pictures give.
+  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* rc = cairo_create(recording);
+  Painter painter(rc, images_);
+  o.draw(painter);
+  cairo_destroy(rc);
+  double x = 0, y = 0, w = 0, h = 0;
+  cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+  cairo_surface_destroy(recording);
+  Rect local = w > 0 && h > 0 ? Rect{x, y, w, h, false} : Rect{};
+  local.include(o.ownBounds());
+  inks_[what.key] = Ink{what.owner, local};
+  return local;
+}
+
+Renderer::Raster* Renderer::rasterFor(const Item& item) {
+  DisplayObject::RasterKey what = item.obj->rasterKey();
+  if (!what.key || item.box.empty()) return nullptr;
+  const Matrix& m = item.m;
+  const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+  // One that crosses the image's edge is drawn otherwise wherever the edge
+  // cuts it: its raster serves at that one place only.
+  RasterKey key{what.key, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, !item.whole, item.whole ? 0 : ix, item.whole ? 0 : iy};
+  if (Raster* r = findRaster(key, what.owner)) return r;
+  // Something that moves or changes from frame to frame is drawn from its vectors.
+  if (!item.steady) return nullptr;
+  if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7 || drawnStraight(*item.obj, m)) return nullptr;
+  return keepRaster(key, what.owner, *item.obj, m, item.box, item.box.x - static_cast<int>(ix),
+                    item.box.y - static_cast<int>(iy));
+}
+
+void Renderer::trimRasters(size_t room) {
+  // The least recently drawn go first; none that this drawing has used.
+  while (rasterBytes_ + room > rasterLimit_ && !rasters_.empty() && rasters_.back().used != frame_) {
+    auto it = std::prev(rasters_.end());
+    rasterBytes_ -= it->bytes;
+    cairo_surface_destroy(it->surface);
+    rasterIndex_.erase(it->key);
+    rasters_.erase(it);
+  }
+}
+
+void Renderer::forgetRasters() {
+  if (frame_ % 64 == 0) std::erase_if(inks_, [](const auto& e) { return e.second.owner.expired(); });
+  // A screen that went takes its rasters with it.
+  for (auto it = rasters_.begin(); it != rasters_.end();) {
+    if (it->owner.expired()) {
+      rasterBytes_ -= it->bytes;
+      cairo_surface_destroy(it->surface);
+      rasterIndex_.erase(it->key);
+      it = rasters_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- the image ----
 
 bool Renderer::writePng(const std::string& file) const {
   return cairo_surface_write_to_png(surface_, file.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -80,6 +80,14 @@ void Runtime::advance(int64_t ms) {
   now_ = target;
 }
 
+int64_t Runtime::msUntilDue() const {
+  if (pendingLoads() > 0) return 0;
+  int64_t next = nextFrameAt_;
+  if (auto t = timers_.nextDue()) next = std::min(next, *t);
+  if (auto s = mixer_.nextEnd()) next = std::min(next, *s);
+  return std::max<int64_t>(next - now_, 0);
+}
+
 void Runtime::endTurn() {
   for (int round = 0; round < kMaxLoadRoundsPerTurn && deliverLoads(); ++round) {
   }

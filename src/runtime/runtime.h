@@ -71,6 +71,9 @@ class Runtime {
   // Moves the clock on by `ms`, running every load, sound end, timer and
   // frame due on the way, each as a turn of its own, in the order of their time.
   void advance(int64_t ms);
+  // How long from now until the clock next has something to run: a frame,
+  // a timer or a sound's end; 0 while a load waits.
+  int64_t msUntilDue() const;
 
   TimerId setTimeout(const Scope& scope, int64_t ms, std::function<void()> fn);
   TimerId setInterval(const Scope& scope, int64_t ms, std::function<void()> fn);

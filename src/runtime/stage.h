@@ -18,7 +18,13 @@ class Stage : public Container {
   // The region that everything shown occupies, hidden objects left out.
   Rect contentExtent() const;
 
+  // Moves on with every change to what the stage shows: a renderer that
+  // drew at this version has nothing to draw.
+  uint64_t version() const { return version_; }
+  void touch() { ++version_; }
+
  private:
+  uint64_t version_ = 0;
   Runtime& runtime_;
   int width_;
   int height_;

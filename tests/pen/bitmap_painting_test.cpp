@@ -120,6 +120,37 @@ TEST_F(PaintingApp, RestartWhileAPenIsHeld) {
   EXPECT_EQ(at(800, 500), kBlue);
 }
 
+// Move by move, a long stroke paints what one stamp of all its segments
+// paints, and each move stamps no more than its own segment.
+TEST_F(PaintingApp, ALongStrokeIsPaintedASegmentAtATime) {
+  pickUp(s, "a1");
+  std::vector<Point> path;
+  for (int k = 0; k <= 600; ++k) path.push_back({300.0 + (k * 7) % 1300, 250 + (k % 40) * 15.5});
+  rt->move(path.front());
+  rt->press(path.front());
+  for (size_t i = 1; i < path.size(); ++i) {
+    const uint64_t before = logic->bmd->version();
+    rt->move(path[i]);
+    ASSERT_EQ(logic->bmd->version(), before + 1);
+    Rect touched = logic->bmd->damageSince(before).value_or(Rect{});
+    const double reach = 3.0 / 2 + 1;
+    EXPECT_LE(touched.w, std::abs(path[i].x - path[i - 1].x) + 2 * reach + 1e-9) << i;
+    EXPECT_LE(touched.h, std::abs(path[i].y - path[i - 1].y) + 2 * reach + 1e-9) << i;
+  }
+  rt->release(path.back());
+
+  Ink all;
+  all.lineStyle(3, 0xFF0000);
+  all.moveTo(path.front());
+  for (size_t i = 1; i < path.size(); ++i) all.lineTo(path[i]);
+  Bitmap once(logic->bmd->width(), logic->bmd->height());
+  once.stamp(all, Blend::Normal);
+  size_t differ = 0;
+  for (int y = 0; y < once.height(); ++y)
+    for (int x = 0; x < once.width(); ++x) differ += once.pixel(x, y) != logic->bmd->pixel(x, y);
+  EXPECT_EQ(differ, 0u);
+}
+
 TEST_F(PaintingApp, TheJudgeButtonDoesNothing) {
   press(s, "jiangli");
   EXPECT_EQ(count("dui") + count("cuo"), 0u);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstring>
+#include <functional>
+
 #include "support/temp_app.h"
 
 namespace pelmora::test {
@@ -182,6 +187,131 @@ TEST_F(GlowTest, AnObjectOffTheStageDrawsNothing) {
   box->setPosition({-400, 540});
   draw(0, 0);
   EXPECT_EQ(nonWhite(), 0u);
+}
+
+}  // namespace
+}  // namespace pelmora::test
+
+namespace pelmora::test {
+namespace {
+
+// Many instances of one symbol on a stage the size of the application's.
+class FastPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<package::Placement> placements;
+    for (int i = 0; i < 12; ++i) placements.push_back(placed("p" + std::to_string(i), "Box", 100 + 150 * i, 500));
+    app.write("s", screenWith({shape("Box", 100, 100)}, placements));
+    app.write("t", screenWith({shape("Box", 100, 100)}, {placed("q", "Box", 300, 300)}));
+    rt = app.runtime();
+    rt->boot("s");
+    ASSERT_NE(rt->rootSlot().content(), nullptr);
+  }
+  DisplayObject& piece(int i) { return *rt->rootSlot().content()->find("p" + std::to_string(i)); }
+  int64_t drawnArea(const Renderer& r) {
+    int64_t a = 0;
+    for (const auto& g : r.drawnRegions()) a += g.area();
+    return a;
+  }
+  bool sameAsReference(Renderer& fast) {
+    Renderer reference(fast.width(), fast.height());
+    reference.renderReference(rt->stage());
+    return std::memcmp(fast.pixels(), reference.pixels(), size_t(fast.stride()) * fast.height()) == 0;
+  }
+
+  TempApp app;
+  std::unique_ptr<Runtime> rt;
+};
+
+TEST_F(FastPathTest, AMoveRedrawsWhereThePieceWasAndIsAndNothingElse) {
+  Renderer fast(1920, 1080);
+  fast.render(rt->stage());
+  piece(3).moveBy(37.5, 12);
+  ASSERT_TRUE(fast.render(rt->stage()));
+  ASSERT_EQ(fast.drawnRegions().size(), 1u);
+  const PixelRect r = fast.drawnRegions()[0];
+  EXPECT_TRUE(r.contains(PixelRect{500, 450, 100, 100})) << "where it was";
+  EXPECT_TRUE(r.contains(PixelRect{538, 462, 100, 100})) << "where it is";
+  EXPECT_LT(drawnArea(fast), 200 * 150) << "about its own size";
+  EXPECT_TRUE(sameAsReference(fast));
+}
+
+TEST_F(FastPathTest, ShownHiddenRaisedOrTurnedAllRedrawTheirPlace) {
+  Renderer fast(1920, 1080);
+  fast.render(rt->stage());
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"hidden", [&] { piece(1).setVisible(false); }},
+      {"shown again", [&] { piece(1).setVisible(true); }},
+      {"made translucent", [&] { piece(2).setAlpha(0.4); }},
+      {"turned", [&] { piece(4).setRotation(30); }},
+      {"scaled", [&] { piece(5).setScale(1.7); }},
+      {"moved onto a neighbour and raised", [&] {
+         piece(6).moveBy(80, 30);
+         rt->rootSlot().content()->raiseToTop(piece(6));
+       }},
+      {"lowered under it again", [&] { rt->rootSlot().content()->addChildAt(piece(6).shared_from_this(), 0); }},
+      {"glowing", [&] { piece(8).setFilters({Glow{}}); }},
+      {"taken away", [&] { rt->rootSlot().content()->removeChild(piece(9)); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(fast.render(rt->stage())) << what;
+    EXPECT_LT(drawnArea(fast), 1920 * 1080 / 2) << what << ": only about the piece";
+    EXPECT_TRUE(sameAsReference(fast)) << what;
+  }
+}
+
+TEST_F(FastPathTest, InstancesOfOneSymbolShareOneRaster) {
+  Renderer fast(1920, 1080);
+  fast.render(rt->stage());
+  EXPECT_EQ(fast.rasterStats().rasters, 1u);
+}
+
+TEST_F(FastPathTest, RastersStayWithinTheirBoundAndGoWithTheirScreen) {
+  const size_t box = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 100 + 6)) * (100 + 6);
+  Renderer small(1920, 1080, 8 * box);
+  for (int i = 0; i < 12; ++i) piece(i).setScale(1 + 0.01 * i);   // twelve rasters wanted, room for two
+  small.render(rt->stage());
+  EXPECT_LE(small.rasterStats().bytes, 8 * box);
+  EXPECT_TRUE(sameAsReference(small)) << "what finds no room is drawn from its vectors";
+  rt->rootSlot().load("t");
+  rt->advance(0);
+  small.render(rt->stage());
+  EXPECT_EQ(small.rasterStats().rasters, 1u) << "only the new screen's box";
+}
+
+TEST_F(FastPathTest, TwoRuntimesNeverSeeEachOthersChanges) {
+  auto other = app.runtime();
+  other->boot("t");
+  Renderer mine(1920, 1080), theirs(1920, 1080);
+  mine.render(rt->stage());
+  theirs.render(other->stage());
+  piece(0).moveBy(10, 0);
+  EXPECT_FALSE(theirs.render(other->stage()));
+  EXPECT_TRUE(mine.render(rt->stage()));
+  other->rootSlot().content()->find("q")->moveBy(0, 10);
+  EXPECT_FALSE(mine.render(rt->stage()));
+  EXPECT_TRUE(theirs.render(other->stage()));
+}
+
+TEST_F(FastPathTest, ANewStrokeRedrawsItselfAlone) {
+  auto ink = std::make_shared<Ink>();
+  rt->stage().addChild(ink);
+  ink->lineStyle(6, 0x00AA00);
+  ink->moveTo({100, 100});
+  for (int k = 1; k <= 200; ++k) ink->lineTo({100.0 + 8 * k, 100.0 + (k % 2) * 700});
+  Renderer fast(1920, 1080);
+  fast.render(rt->stage());
+  // As a pen draws: a segment a frame, each drawn on top of the others.
+  for (int k = 1; k <= 5; ++k) {
+    ink->lineTo({1800.0 - 40 * k, 1000.0 - 30 * (k % 2)});
+    ASSERT_TRUE(fast.render(rt->stage()));
+    EXPECT_LT(drawnArea(fast), 250 * 950) << "the new segment's box, not the whole drawing's";
+    EXPECT_TRUE(sameAsReference(fast)) << k;
+  }
+  ink->clear();
+  fast.render(rt->stage());
+  EXPECT_TRUE(sameAsReference(fast));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/container.h"
+#include "support/temp_app.h"
 
 namespace pelmora::test {
 
@@ -37,10 +38,13 @@ TEST_F(GlowSelectionTest, AGlowPutOnAGlowingItemLeavesOneGlow) {
 }
 
 TEST_F(GlowSelectionTest, TakingTheGlowOffAnItemWithoutOneChangesNothing) {
-  const uint64_t before = DisplayObject::changeCount();
+  TempApp app;
+  auto rt = app.runtime();
+  rt->stage().addChild(item);
+  const uint64_t before = rt->stage().version();
   glow.removFilter(*item);
   EXPECT_TRUE(item->filters().empty());
-  EXPECT_EQ(DisplayObject::changeCount(), before) << "nothing to draw again";
+  EXPECT_EQ(rt->stage().version(), before) << "nothing to draw again";
 }
 
 TEST_F(GlowSelectionTest, TakingItOffLeavesNoFilterAtAll) {

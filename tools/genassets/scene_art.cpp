@@ -279,10 +279,10 @@ void flakeSymbols(ScreenBuilder& b) {
     switch (k) {
       case 1: flake = {star(0, 0, 100, 40, 6, c)}; break;
       case 2: flake = {star(0, 0, 100, 55, 5, c)}; break;
-      case 3: flake = {disc(0, 0, 80, 80, c, rgb(0xBBDEFB), 8)}; break;
-      case 4:
-        flake = {line({{-100, 0}, {100, 0}}, c, 16), line({{-50, -87}, {50, 87}}, c, 16), line({{-50, 87}, {50, -87}}, c, 16)};
-        break;
+      // Every flake is one filled shape: a hundred of them fall at once, and
+      // a stroke costs several times a fill to draw.
+      case 3: flake = {ellipse(0, 0, 80, 80, rgb(0xBBDEFB))}; break;
+      case 4: flake = {star(0, 0, 100, 16, 6, c)}; break;
       default: flake = {star(0, 0, 100, 60, 8, c)}; break;
     }
     still(b, "m" + std::to_string(k), flake);
