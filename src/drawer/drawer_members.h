@@ -1,6 +1,7 @@
-// The screens that carry the teaching-aid drawer, one row each. The aids'
-// symbols, the targets' kinds and where everything lies are in each screen
-// file; a row holds what the file cannot say.
+// The screens that carry the teaching-aid drawer, one row each, which the
+// screen-file generator draws its boards from. The aids `a1`.. in the panel,
+// the targets `b1`.. with their kinds and where everything lies are in each
+// screen file; a row holds what the file cannot say.
 #pragma once
 
 #include <optional>
@@ -12,11 +13,9 @@ namespace pelmora {
 struct DrawerRow {
   int run;
   std::string_view screen;
-  int aids;                          // a1..a<aids> in the panel
   std::optional<double> turnStep;    // a double click turns a copy by this many degrees
   std::string_view under = {};       // the work layer lies directly beneath this placed picture; on top when empty
   bool underLetsPointerThrough = false;   // that picture takes no pointer events, so covered copies stay pressable
-  int targets = 0;                   // b1..b<targets>: a released copy snaps onto the one of its kind
   bool pen = false;                  // the screen's pen and tray, as its pen row and ink row say
 };
 

@@ -1,5 +1,7 @@
 #include "drawer/teaching_aid_drawer.h"
 
+#include "runtime/names.h"
+
 #include <sstream>
 #include <string>
 
@@ -42,10 +44,11 @@ void TeachingAidDrawer::startBoard() {
   Clip& strip = need(jiaoju, "tuodong");
   // Everything the drawer needs is looked up before anything is armed, so a
   // file that lacks a piece leaves no half-armed drawer behind.
+  // The aids are the panel's a1.., the targets the screen's b1.., as many as the file placed.
   Aarr.clear();
-  for (int k = 1; k <= row_.aids; ++k) Aarr.push_back(refOf(need(jiaoju, "a" + std::to_string(k))));
+  for (int k = 1, n = countNumbered(jiaoju, "a"); k <= n; ++k) Aarr.push_back(refOf(need(jiaoju, "a" + std::to_string(k))));
   targets.clear();
-  for (int i = 1; i <= row_.targets; ++i) targets.push_back(refOf(need("b" + std::to_string(i))));
+  for (int i = 1, n = countNumbered(root(), "b"); i <= n; ++i) targets.push_back(refOf(need("b" + std::to_string(i))));
   Clip* cover = row_.under.empty() ? nullptr : &need(row_.under);
   if (pen) {
     need(pen->variant().pens.prefix);

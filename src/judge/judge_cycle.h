@@ -11,15 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "judge/judge_terms.h"
 #include "runtime/screen.h"
 
 namespace pelmora {
-
-enum class RearmPolicy {
-  AfterFeedback,             // the feedback's end arms the button again; restart leaves it alone
-  AfterFeedbackAndRestart,   // both do
-  RestartOnly,               // one judgement per restart
-};
 
 enum class JudgeState {
   Ready,     // armed, no feedback
@@ -27,9 +22,6 @@ enum class JudgeState {
   Showing,   // a feedback is on top and watched
   Spent,     // disarmed, no feedback: only restart helps
 };
-
-inline constexpr std::array<std::string_view, 4> kSuccessPaths = {"Fenlo/dui1", "Fenlo/dui2", "Fenlo/dui3", "Fenlo/dui4"};
-inline constexpr std::array<std::string_view, 2> kFailurePaths = {"Fenlo/cuo1", "Fenlo/cuo2"};
 
 // The feedback pick for a draw u in [0, 1): element round(3u) of the
 // success animations, round(u) of the failure animations, halves up.

@@ -1,22 +1,33 @@
 #include "judge/kind_match.h"
 
+#include "judge/kind_num.h"
+#include "runtime/names.h"
+
 namespace pelmora {
 
 namespace {
 
-DragSettings dragOf(const KindMember& m) {
-  return {{m.pieces, m.slots}, m.dropTest, m.snapScale, m.restartScale, m.visibleSlots};
+bool ofAKind(const DisplayObject& item) { return kindNum(item) > 0; }
+
+// The pieces and slots are the instances a1.., b1.. of a kind symbol; the
+// pictures that may follow them (a4..a7 on run 17's first teaching page) have none.
+BoardNames namesOn(const Screen& screen) {
+  return {countNumbered(screen.root(), "a", ofAKind), countNumbered(screen.root(), "b", ofAKind)};
 }
 
-KindRuleSettings ruleOf(const KindMember& m) { return {{m.pieces, m.slots}, m.judgeTest, m.count, m.entry, m.pairTraces}; }
+DragSettings dragOf(const KindMember& m, const BoardNames& names) {
+  return {names, m.dropTest, m.snapScale, m.restartScale, m.visibleSlots};
+}
+
+KindRuleSettings ruleOf(const KindMember& m, const BoardNames& names) { return {names, m.judgeTest, m.count, m.entry, m.pairTraces}; }
 
 }  // namespace
 
 KindMatch::KindMatch(Screen& screen, int run, ScreenKind kind, const KindMember& row)
     // On the first teaching page `ld` is the next slot, so the feedback goes into `ld2`.
     : JudgedFrame(screen, run, kind, row.policy, kind == ScreenKind::FirstTeaching ? "ld2" : "ld"),
-      drag(*this, dragOf(row)),
-      rule(*this, ruleOf(row)) {
+      drag(*this, dragOf(row, namesOn(screen))),
+      rule(*this, ruleOf(row, namesOn(screen))) {
   judge.rule = [this] { return rule.panduan(); };
   judge.resetRule = [this] { rule.resetJudgement(); };
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/screen_rows.h"
+
 namespace pelmora {
 
 namespace {
@@ -16,59 +18,59 @@ constexpr RearmPolicy RO = RearmPolicy::RestartOnly;
 constexpr std::nullopt_t none = std::nullopt;
 constexpr bool visible = true, hidden = false, traces = true, quiet = false;
 
-// run, screen, pieces, slots, drop test, judge test, count, rongqi entry,
-// policy, snap scale, restart scale, slots, traces
+// run, screen, drop test, judge test, count, rongqi entry, policy, snap
+// scale, restart scale, slots, traces
 const std::array<KindMember, 41> kMembers{{
-    {1, "game2", 5, 4, Box, Box, none, Piece, AFR, 0.35, 1.0, visible, quiet},
-    {2, "baobao", 5, 5, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {2, "game4", 5, 5, Box, Box, none, Piece, AFR, none, none, hidden, quiet},
-    {3, "game1", 10, 10, Box, Box, 10, Piece, AFR, none, none, hidden, quiet},
-    {3, "game3", 10, 6, Box, Box, 6, Slot, AFR, none, none, hidden, quiet},
-    {5, "baobao", 4, 4, Pt, Box, none, Piece, RO, none, none, hidden, quiet},
-    {5, "game1", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {5, "game2", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {5, "game3", 9, 9, Pt, Pt, none, Piece, RO, none, none, hidden, quiet},
-    {6, "game4", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {7, "game1", 4, 2, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {7, "game2", 5, 5, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {7, "game4", 5, 3, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {8, "baobao", 4, 3, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {8, "game1", 3, 1, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {8, "game2", 5, 3, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {8, "game4", 6, 6, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {9, "game3", 20, 9, Box, Box, 9, Piece, RO, 0.45, 0.72, hidden, quiet},
-    {10, "baobao", 4, 4, Box, Box, none, Piece, RO, none, none, visible, quiet},
-    {10, "game4", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {11, "baobao", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {11, "game3", 5, 5, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {11, "game4", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {12, "baobao", 3, 3, Box, Box, 3, Piece, RO, none, none, hidden, traces},
-    {12, "game2", 5, 5, Box, Box, 5, Piece, AFR, none, none, hidden, traces},
-    {12, "game4", 6, 6, Box, Box, 5, Piece, AF, none, none, hidden, traces},
-    {14, "game3", 3, 3, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {15, "baobao", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {15, "game3", 1, 1, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {16, "game1", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {16, "game3", 6, 6, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {17, "renzhi1", 3, 1, Box, Box, none, Piece, RO, none, none, visible, quiet},
-    {18, "baobao", 12, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {18, "game2", 12, 4, Box, Box, none, Piece, RO, none, none, visible, quiet},
-    {18, "game4", 12, 4, Box, Box, none, Piece, RO, none, none, visible, quiet},
-    {19, "game1", 8, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {19, "game2", 8, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {19, "game3", 8, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {19, "game4", 8, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {22, "game4", 5, 5, Box, Box, none, Piece, RO, none, none, hidden, quiet},
-    {24, "game2", 5, 5, Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {1, "game2", Box, Box, none, Piece, AFR, 0.35, 1.0, visible, quiet},
+    {2, "baobao", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {2, "game4", Box, Box, none, Piece, AFR, none, none, hidden, quiet},
+    {3, "game1", Box, Box, 10, Piece, AFR, none, none, hidden, quiet},
+    {3, "game3", Box, Box, 6, Slot, AFR, none, none, hidden, quiet},
+    {5, "baobao", Pt, Box, none, Piece, RO, none, none, hidden, quiet},
+    {5, "game1", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {5, "game2", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {5, "game3", Pt, Pt, none, Piece, RO, none, none, hidden, quiet},
+    {6, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {7, "game1", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {7, "game2", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {7, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {8, "baobao", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {8, "game1", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {8, "game2", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {8, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {9, "game3", Box, Box, 9, Piece, RO, 0.45, 0.72, hidden, quiet},
+    {10, "baobao", Box, Box, none, Piece, RO, none, none, visible, quiet},
+    {10, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {11, "baobao", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {11, "game3", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {11, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {12, "baobao", Box, Box, 3, Piece, RO, none, none, hidden, traces},
+    {12, "game2", Box, Box, 5, Piece, AFR, none, none, hidden, traces},
+    {12, "game4", Box, Box, 5, Piece, AF, none, none, hidden, traces},
+    {14, "game3", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {15, "baobao", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {15, "game3", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {16, "game1", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {16, "game3", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {17, "renzhi1", Box, Box, none, Piece, RO, none, none, visible, quiet},
+    {18, "baobao", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {18, "game2", Box, Box, none, Piece, RO, none, none, visible, quiet},
+    {18, "game4", Box, Box, none, Piece, RO, none, none, visible, quiet},
+    {19, "game1", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {19, "game2", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {19, "game3", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {19, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {22, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},
+    {24, "game2", Box, Box, none, Piece, RO, none, none, hidden, quiet},
 }};
 
 // Each plays the plain game of the member named beside it, with its own lesson's pieces.
 const std::array<KindMember, 5> kReuses{{
-    {5, "game4", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},    // as run 11 game4
-    {7, "baobao", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 11 baobao
-    {11, "game1", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 5 game1
-    {11, "game2", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 5 game2
-    {17, "game4", 4, 4, Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 11 game4
+    {5, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},    // as run 11 game4
+    {7, "baobao", Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 11 baobao
+    {11, "game1", Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 5 game1
+    {11, "game2", Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 5 game2
+    {17, "game4", Box, Box, none, Piece, RO, none, none, hidden, quiet},   // as run 11 game4
 }};
 
 }  // namespace
@@ -76,11 +78,6 @@ const std::array<KindMember, 5> kReuses{{
 std::span<const KindMember> kindMembers() { return kMembers; }
 std::span<const KindMember> kindReuses() { return kReuses; }
 
-const KindMember* kindRowOf(int run, std::string_view screen) {
-  for (auto rows : {kindMembers(), kindReuses()})
-    for (const auto& m : rows)
-      if (m.run == run && m.screen == screen) return &m;
-  return nullptr;
-}
+const KindMember* kindRowOf(int run, std::string_view screen) { return rowOf({kindMembers(), kindReuses()}, run, screen); }
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
-// The drag-and-match screens judged by the kind rule, one row each. The
-// kinds of pieces and slots are the symbols of each screen file; a row holds
-// what the file cannot say.
+// The drag-and-match screens judged by the kind rule, one row each, which
+// the screen-file generator draws its boards from. The pieces `a1`.. and
+// slots `b1`.. and their kinds are the instances and symbols of each screen
+// file; a row holds what the file cannot say.
 #pragma once
 
 #include <optional>
@@ -8,16 +9,13 @@
 #include <string_view>
 
 #include "judge/hit_test.h"
-#include "judge/judge_cycle.h"
-#include "judge/kind_rule.h"
+#include "judge/judge_terms.h"
 
 namespace pelmora {
 
 struct KindMember {
   int run;
   std::string_view screen;
-  int pieces;                  // a1..a<pieces>
-  int slots;                   // b1..b<slots>
   HitTest dropTest;
   HitTest judgeTest;
   std::optional<int> count;    // matched count K; none for the lenient rule

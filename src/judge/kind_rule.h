@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "judge/drag_snap.h"
+#include "judge/judge_terms.h"
 
 namespace pelmora {
-
-// What `rongqi` collects for each matched pair.
-enum class PairEntry { Piece, Slot };
 
 struct KindRuleSettings {
   BoardNames names;

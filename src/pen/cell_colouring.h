@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "pen/colouring_members.h"
 #include "pen/pen_tool.h"
 
 namespace pelmora {
 
 // The frame that the held pen number gives.
-enum class ColourFrame {
-  PenNumber,          // pen `a3` (or the colour number 3) gives frame 3
-  PenNumberPlusOne,   // pen `a3` gives frame 4; `a0` gives frame 1, the uncoloured one
-};
-
 class CellColouring {
  public:
   CellColouring(ScreenLogic& owner, const PenTool& pen, std::vector<std::string> cells, ColourFrame frames);

@@ -3,33 +3,11 @@
 // its pens are the row of the pen tool's table.
 #pragma once
 
-#include <optional>
-#include <span>
-#include <string_view>
-
 #include "pen/cell_colouring.h"
+#include "pen/colouring_members.h"
 #include "pen/pen_frame.h"
 
 namespace pelmora {
-
-enum class CellTest {
-  Labels,                       // every cell's current label is "dui"
-  ColouredThenLabels,           // no cell on frame 1, then the labels
-};
-
-struct ColouringMember {
-  int run;
-  std::string_view screen;
-  std::string_view cells;               // "b1..b8"
-  ColourFrame frames;
-  std::optional<RearmPolicy> policy;    // none: the judge button is shown and never armed
-  CellTest test;
-  bool missTrace;                       // "bb" in the debug log at the first cell that is not right
-};
-
-std::span<const ColouringMember> colouringMembers();
-// Screens without logic of their own that play as a member.
-std::span<const ColouringMember> colouringReuses();
 
 class Colouring : public PenFrame {
  public:

@@ -1,5 +1,6 @@
 // Numbers read from instance and symbol names: "a12" is item 12, "mc7" is kind 7;
-// and instance names written the short way in member tables.
+// instance names written the short way in member tables; and how many of a
+// numbered run of instances a screen holds.
 #pragma once
 
 #include <charconv>
@@ -22,5 +23,15 @@ inline std::optional<int> numberAfter(std::string_view name, size_t skip) {
 
 // "b1..b12" is b1, b2, ..., b12; names and ranges are separated by spaces.
 std::vector<std::string> expandNames(std::string_view list);
+
+class Container;
+class DisplayObject;
+
+// How many of `prefix`1, `prefix`2, ... a screen file placed in the
+// container, counted up to the first that is missing or that `counts`
+// refuses: the number of pieces, slots or aids that a screen holds.
+int countNumbered(const Container& in, std::string_view prefix, bool (*counts)(const DisplayObject&) = nullptr);
+// Their names: `prefix`1 up to the count.
+std::vector<std::string> numberedNames(const Container& in, std::string_view prefix);
 
 }  // namespace pelmora

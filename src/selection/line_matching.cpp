@@ -1,5 +1,6 @@
 #include "selection/line_matching.h"
 
+#include "runtime/names.h"
 #include "selection/items.h"
 
 namespace pelmora {
@@ -10,7 +11,10 @@ constexpr uint32_t kLineColour = 0xFF0000;
 }  // namespace
 
 LineMatching::LineMatching(Screen& screen, int run, ScreenKind kind, const LineMember& row)
-    : JudgedFrame(screen, run, kind, row.policy), row_(row) {
+    : JudgedFrame(screen, run, kind, row.policy),
+      row_(row),
+      left_(countNumbered(screen.root(), "a")),
+      right_(countNumbered(screen.root(), "b")) {
   judge.rule = [this] { return panduan(keyedCount() + 1); };
 }
 
@@ -21,8 +25,8 @@ void LineMatching::startBoard() {
   root().addChild(sp);
   pairLists.assign(static_cast<size_t>(keyedCount()), std::nullopt);
   flagA = flagB = true;
-  for (int m = 1; m <= row_.right; ++m) takeClicks(Side::Right, m);
-  for (int k = 1; k <= row_.left; ++k) takeClicks(Side::Left, k);
+  for (int m = 1; m <= right_; ++m) takeClicks(Side::Right, m);
+  for (int k = 1; k <= left_; ++k) takeClicks(Side::Left, k);
 }
 
 void LineMatching::startJudge() {
@@ -89,8 +93,8 @@ void LineMatching::resetJudgedBoard() {
   flag = false;
   f.assign(f.size(), false);
   pairLists.assign(pairLists.size(), std::nullopt);
-  for (int k = 1; k <= row_.left; ++k) takeClicks(Side::Left, k);
-  for (int m = 1; m <= row_.right; ++m) takeClicks(Side::Right, m);
+  for (int k = 1; k <= left_; ++k) takeClicks(Side::Left, k);
+  for (int m = 1; m <= right_; ++m) takeClicks(Side::Right, m);
   flagA = flagB = true;
   clearGlow();
 }
@@ -101,8 +105,8 @@ void LineMatching::beforeNext() {
 }
 
 void LineMatching::clearGlow() {
-  for (int m = 1; m <= row_.right; ++m) glow.removFilter(need(itemName('b', m)));
-  for (int k = 1; k <= row_.left; ++k) glow.removFilter(need(itemName('a', k)));
+  for (int m = 1; m <= right_; ++m) glow.removFilter(need(itemName('b', m)));
+  for (int k = 1; k <= left_; ++k) glow.removFilter(need(itemName('a', k)));
 }
 
 // Attaching a handler an item still has, or letting an item that never let clicks through take

@@ -8,44 +8,16 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "judge/judged_frame.h"
+#include "selection/line_members.h"
 #include "runtime/ink.h"
 #include "selection/glow_selection.h"
 
 namespace pelmora {
-
-// Which side's item number says the pair list a pair goes into.
-enum class PairKey { RightItem, LeftItem };
-// How a joined item stops taking clicks.
-enum class JoinedItem {
-  LosesHandler,   // its click handler is removed
-  ClickThrough,   // it lets clicks through to what lies beneath, its handler kept
-};
-enum class LineForm {
-  Strict,        // every list holds a matching pair
-  Lenient,       // at least one pair, and no joined pair mismatches
-  PerLeftItem,   // every left item joined to the right item of its own number
-};
-
-struct LineMember {
-  int run;
-  std::string_view screen;
-  int left;    // a1..a<left>
-  int right;   // b1..b<right>
-  PairKey keyed;
-  JoinedItem joined;
-  LineForm form;
-  RearmPolicy policy;
-  bool nextArms;   // next resets the board and arms the judge; false: it resets only
-};
-
-std::span<const LineMember> lineMembers();
-const LineMember* lineRowOf(int run, std::string_view screen);
 
 class LineMatching : public JudgedFrame {
  public:
@@ -61,6 +33,9 @@ class LineMatching : public JudgedFrame {
   };
 
   const LineMember& row() const { return row_; }
+  // The left items a1.. and the right items b1.. that the screen file placed.
+  int left() const { return left_; }
+  int right() const { return right_; }
   std::shared_ptr<Ink> sp;                     // the line overlay
   std::vector<std::optional<Pair>> pairLists;  // b1Arr.. (a1Arr.. where left items key them)
   bool flagA = true;                           // a click on a left item starts a line
@@ -82,9 +57,10 @@ class LineMatching : public JudgedFrame {
   void clearGlow();
   void takeClicks(Side side, int number);
   void disable(Side side, int number);
-  int keyedCount() const { return row_.keyed == PairKey::RightItem ? row_.right : row_.left; }
+  int keyedCount() const { return row_.keyed == PairKey::RightItem ? right_ : left_; }
 
   LineMember row_;
+  int left_, right_;
 };
 
 }  // namespace pelmora

@@ -1,6 +1,8 @@
+#include "selection/line_members.h"
+
 #include <array>
 
-#include "selection/line_matching.h"
+#include "shell/screen_rows.h"
 
 namespace pelmora {
 
@@ -16,31 +18,27 @@ constexpr LineForm PerLeft = LineForm::PerLeftItem;
 constexpr RearmPolicy RO = RearmPolicy::RestartOnly;
 constexpr bool arms = true, resetsOnly = false;
 
-// run, screen, left, right, pair lists keyed by, a joined item, judge form, policy, next
+// run, screen, pair lists keyed by, a joined item, judge form, policy, next
 const std::array<LineMember, 13> kMembers{{
-    {4, "game1", 4, 4, R, Loses, Strict, RO, arms},
-    {6, "baobao", 4, 4, R, Loses, Lenient, RO, resetsOnly},   // no next
-    {6, "game2", 2, 2, R, Loses, Strict, RO, arms},
-    {6, "game3", 4, 4, R, Loses, Strict, RO, arms},
-    {10, "game1", 4, 4, R, Through, Lenient, RO, arms},
-    {10, "game2", 5, 6, L, Loses, PerLeft, RO, arms},         // b6 belongs with no left item
-    {14, "game1", 3, 3, R, Loses, Lenient, RO, arms},
-    {14, "game2", 3, 3, R, Loses, Lenient, RO, arms},
-    {15, "game2", 3, 3, R, Through, Lenient, RO, arms},
-    {17, "game2", 4, 4, R, Through, Lenient, RO, arms},
-    {20, "baobao", 4, 4, R, Through, Lenient, RO, resetsOnly},  // no next
-    {21, "game2", 4, 4, R, Loses, Lenient, RO, resetsOnly},
-    {24, "game3", 3, 3, R, Loses, Lenient, RO, arms},
+    {4, "game1", R, Loses, Strict, RO, arms},
+    {6, "baobao", R, Loses, Lenient, RO, resetsOnly},   // no next
+    {6, "game2", R, Loses, Strict, RO, arms},
+    {6, "game3", R, Loses, Strict, RO, arms},
+    {10, "game1", R, Through, Lenient, RO, arms},
+    {10, "game2", L, Loses, PerLeft, RO, arms},         // b6 belongs with no left item
+    {14, "game1", R, Loses, Lenient, RO, arms},
+    {14, "game2", R, Loses, Lenient, RO, arms},
+    {15, "game2", R, Through, Lenient, RO, arms},
+    {17, "game2", R, Through, Lenient, RO, arms},
+    {20, "baobao", R, Through, Lenient, RO, resetsOnly},  // no next
+    {21, "game2", R, Loses, Lenient, RO, resetsOnly},
+    {24, "game3", R, Loses, Lenient, RO, arms},
 }};
 
 }  // namespace
 
 std::span<const LineMember> lineMembers() { return kMembers; }
 
-const LineMember* lineRowOf(int run, std::string_view screen) {
-  for (const auto& m : kMembers)
-    if (m.run == run && m.screen == screen) return &m;
-  return nullptr;
-}
+const LineMember* lineRowOf(int run, std::string_view screen) { return rowOf({lineMembers()}, run, screen); }
 
 }  // namespace pelmora

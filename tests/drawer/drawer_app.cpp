@@ -87,7 +87,7 @@ std::vector<Clip*> DrawerView::copies() const {
 
 std::vector<Point> DrawerView::aidHomes() const {
   std::vector<Point> out;
-  for (int k = 1; k <= logic().row().aids; ++k) out.push_back(aid(k).position());
+  for (int k = 1; k <= aids(); ++k) out.push_back(aid(k).position());
   return out;
 }
 

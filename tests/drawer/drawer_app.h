@@ -47,6 +47,8 @@ struct DrawerView {
   double boundaryX() const;   // on the stage
   Container& workLayer() const;
   std::vector<Clip*> copies() const;
+  // The aids that the logic took from the panel, a1 to a<aids()>.
+  int aids() const { return static_cast<int>(logic().Aarr.size()); }
   std::vector<Point> aidHomes() const;   // in the panel's coordinates
   Point onStage(const DisplayObject& o) const { return o.localToGlobal({0, 0}); }
 };

@@ -58,8 +58,7 @@ void DrawerBoardTest::open(const BoardLayout& layout) {
   placements.push_back(placed("restart", "button", 300, 950));
   app.write("drawer", screenWith(symbols, placements, {beep("s_r2", 3000)}));
 
-  const DrawerRow row{99, "renzhi2", layout.rowAids ? layout.rowAids : static_cast<int>(layout.aids.size()), layout.turnStep, {},
-                      false, static_cast<int>(layout.targets.size())};
+  const DrawerRow row{99, "renzhi2", layout.turnStep, layout.under};
   rt = app.runtime([row](Screen& s) { return std::make_unique<TeachingAidDrawer>(s, row.run, ScreenKind::SecondTeaching, row); });
   rt->boot("drawer");
   ASSERT_NE(screen(), nullptr);

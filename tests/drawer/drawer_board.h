@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct BoardLayout {
   double panelTurn = 0;
   std::vector<std::string> aids = {"mc1", "mc2", "mc3"};    // a1, a2, ... at (100, 100), (100, 250), ... in the panel
   std::vector<std::pair<std::string, Point>> targets = {};  // b1, b2, ... on the screen
-  int rowAids = 0;                                          // what the row asks for; the file's count when 0
+  std::string_view under = {};                              // the row's picture above the work layer; the file has none
   std::optional<double> turnStep = {};
 };
 

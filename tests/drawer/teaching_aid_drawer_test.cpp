@@ -349,10 +349,10 @@ TEST_F(DrawerBoardTest, OnlyTheAidThatWasDraggedIsTakenOutByARelease) {
   EXPECT_FALSE(view().aid(2).visible());
 }
 
-TEST_F(DrawerBoardTest, AFileShortOfAnAidArmsNoDrawer) {
-  open({.rowAids = 4});
+TEST_F(DrawerBoardTest, AFileShortOfAPictureItsRowNamesArmsNoDrawer) {
+  open({.under = "ren"});
   const auto log = rt->log().takeFaults();
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("'a4'") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("'ren'") != std::string::npos; }));
   // Nothing listens on the stage and no work layer waits for copies.
   EXPECT_EQ(rt->counters().stageListeners, 0u);
   EXPECT_EQ(screen()->root().find("sp"), nullptr);

@@ -55,7 +55,7 @@ TEST_P(TurningTest, ADoubleClickOnAnAidInTheDrawerTurnsNothing) {
 }
 
 TEST_P(TurningTest, LaterTakeOutsLeaveTheFirstCopyTurningOneStepAtATime) {
-  const int aids = std::min(GetParam().aids, 4);
+  const int aids = std::min(v().aids(), 4);
   for (int k = 1; k <= aids; ++k) takeOut(s, k, {300.0 + 200 * k, 400});
   Clip& first = *v().copies().front();
   advance(600);

@@ -6,6 +6,7 @@
 #include "judge/kind_match.h"
 #include "judge/kind_num.h"
 #include "package/screen_file.h"
+#include "runtime/names.h"
 #include "runtime/pictures.h"
 #include "shell/lesson_runs.h"
 #include "support/app_fixture.h"
@@ -57,8 +58,9 @@ std::optional<Move> wrongMove(const std::vector<int>& pieceKinds, const std::vec
 
 class KindMemberFileTest : public ::testing::TestWithParam<KindMember> {};
 
-// The row and the screen file agree on the board, and the board is one a child can play.
-TEST_P(KindMemberFileTest, ScreenFileHoldsTheRowsPiecesAndSlots) {
+// The board is the file's: a1.. and b1.. of kind symbols, every one of them
+// in the numbered run the logic counts, and a board a child can play.
+TEST_P(KindMemberFileTest, ScreenFileHoldsAPlayableBoardOfNumberedPiecesAndSlots) {
   const KindMember& m = GetParam();
   package::ScreenFile sf = readScreenFile(screenPath(m.run, m.screen));
   auto indexOf = [&](const std::string& name) -> int {
@@ -70,8 +72,22 @@ TEST_P(KindMemberFileTest, ScreenFileHoldsTheRowsPiecesAndSlots) {
     int i = indexOf(name);
     return i < 0 ? -1 : kindNum(sf.root.placements[static_cast<size_t>(i)].symbol);
   };
+  // As the logic counts them: up to the first that is missing or of no kind.
+  auto numbered = [&](const char* prefix) {
+    int n = 0;
+    while (kindAt(prefix + std::to_string(n + 1)) > 0) ++n;
+    return n;
+  };
+  auto ofAKind = [&](char prefix) {
+    return std::count_if(sf.root.placements.begin(), sf.root.placements.end(), [&](const package::Placement& p) {
+      return p.name.size() > 1 && p.name[0] == prefix && numberAfter(p.name, 1) && kindNum(p.symbol) > 0;
+    });
+  };
+  const int pieces = numbered("a"), slots = numbered("b");
+  ASSERT_GT(pieces, 0);
+  ASSERT_GT(slots, 0);
   int lowestPiece = 1 << 30, highestSlot = -1;
-  for (int k = 1; k <= m.pieces; ++k) {
+  for (int k = 1; k <= pieces; ++k) {
     std::string name = "a" + std::to_string(k);
     ASSERT_GT(kindAt(name), 0) << name;
     const auto& p = sf.root.placements[static_cast<size_t>(indexOf(name))];
@@ -82,13 +98,9 @@ TEST_P(KindMemberFileTest, ScreenFileHoldsTheRowsPiecesAndSlots) {
     EXPECT_NEAR(box.centre().y, 0, 12) << name << " is not registered at its centre";
     lowestPiece = std::min(lowestPiece, indexOf(name));
   }
-  EXPECT_LE(kindAt("a" + std::to_string(m.pieces + 1)), 0) << "more pieces than the row says";
-  for (int n = 1; n <= m.slots; ++n) {
-    std::string name = "b" + std::to_string(n);
-    ASSERT_GT(kindAt(name), 0) << name;
-    highestSlot = std::max(highestSlot, indexOf(name));
-  }
-  EXPECT_LT(kindAt("b" + std::to_string(m.slots + 1)), 0) << "more slots than the row says";
+  EXPECT_EQ(ofAKind('a'), pieces) << "a piece of a kind outside a1..a" << pieces;
+  for (int n = 1; n <= slots; ++n) highestSlot = std::max(highestSlot, indexOf("b" + std::to_string(n)));
+  EXPECT_EQ(ofAKind('b'), slots) << "a slot of a kind outside b1..b" << slots;
   EXPECT_LT(highestSlot, lowestPiece) << "a slot lies above a piece";
 }
 
@@ -123,14 +135,15 @@ TEST_P(KindMemberPlayTest, PlayedAsAChildWould) {
   Screen* s = openScreen(m.run, std::string(m.screen));
   ASSERT_NE(s, nullptr);
   ASSERT_NE(dynamic_cast<KindMatch*>(s->logic()), nullptr);
-  std::vector<int> pieceKinds = kindsOf(s, "a", m.pieces), slotKinds = kindsOf(s, "b", m.slots);
+  const BoardNames& names = dynamic_cast<KindMatch*>(s->logic())->drag.settings().names;
+  std::vector<int> pieceKinds = kindsOf(s, "a", names.pieces), slotKinds = kindsOf(s, "b", names.slots);
   std::vector<Point> homes;
   std::vector<double> restartScales;
-  for (int k = 1; k <= m.pieces; ++k) {
+  for (int k = 1; k <= names.pieces; ++k) {
     homes.push_back(item(s, "a" + std::to_string(k)).position());
     restartScales.push_back(m.restartScale.value_or(item(s, "a" + std::to_string(k)).scaleX()));
   }
-  for (int n = 1; n <= m.slots; ++n) EXPECT_EQ(item(s, "b" + std::to_string(n)).alpha() == 0, !m.visibleSlots);
+  for (int n = 1; n <= names.slots; ++n) EXPECT_EQ(item(s, "b" + std::to_string(n)).alpha() == 0, !m.visibleSlots);
 
   place(s, rightAnswer(pieceKinds, slotKinds));
   press(s, "jiangli");

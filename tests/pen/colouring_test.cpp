@@ -303,7 +303,7 @@ class LabelRuleTest : public ::testing::TestWithParam<LabelCase> {
     package::ScreenFile feedback = screenWith({}, {});
     for (auto path : kSuccessPaths) app.write(std::string(path), feedback);
     for (auto path : kFailurePaths) app.write(std::string(path), feedback);
-    row = {1, "game1", "b1", ColourFrame::PenNumberPlusOne, RearmPolicy::RestartOnly, c.test, false};
+    row = {1, "game1", "b", ColourFrame::PenNumberPlusOne, RearmPolicy::RestartOnly, c.test, false};
     rt = app.runtime([this](Screen& s) -> std::unique_ptr<ScreenLogic> {
       if (s.path() != "game1") return nullptr;
       return std::make_unique<Colouring>(s, 1, ScreenKind::Game1, row, variant);

@@ -9,6 +9,7 @@
 #include "pen/marking.h"
 #include "pen/pen_and_drag.h"
 #include "pen/pen_app.h"
+#include "shell/screen_rows.h"
 
 namespace pelmora {
 void PrintTo(const PenVariant& v, std::ostream* os);
@@ -26,26 +27,24 @@ std::vector<PenVariant> allRows() {
 }
 
 template <class Row>
-const Row* rowFor(std::span<const Row> rows, const PenVariant& v) {
-  for (const auto& r : rows)
-    if (r.run == v.run && r.screen == v.screen) return &r;
-  return nullptr;
+const Row* rowFor(std::initializer_list<std::span<const Row>> tables, const PenVariant& v) {
+  return rowOf(tables, v.run, v.screen);
 }
 
 class PenScreenFileTest : public PenApp, public ::testing::WithParamInterface<PenVariant> {
  protected:
   // What the pen clicks on this screen, and the frames the pens can give where it colours.
-  void collect(const PenVariant& v) {
-    const ColouringMember* c = rowFor(colouringMembers(), v);
-    if (!c) c = rowFor(colouringReuses(), v);
+  void collect(const PenVariant& v, Screen* s) {
+    const ColouringMember* c = rowFor({colouringMembers(), colouringReuses()}, v);
     if (c) {
-      cells = expandNames(c->cells);
+      cells = dynamic_cast<Colouring*>(s->logic())->cells.cells();   // as many as the file placed
+      EXPECT_FALSE(cells.empty());
       for (int k = v.pens.first; k <= v.pens.last; ++k) reachable.push_back(c->frames == ColourFrame::PenNumber ? k : k + 1);
       for (int k = 1; k <= v.swatches; ++k) reachable.push_back(k);
     }
-    if (const MarkingMember* m = rowFor(markingMembers(), v)) targets = expandNames(m->items);
-    if (const DotMember* d = rowFor(dotMembers(), v)) targets = expandNames("a1..a" + std::to_string(d->dots));
-    if (const PenDragMember* p = rowFor(penDragMembers(), v)) {
+    if (const MarkingMember* m = rowFor({markingMembers()}, v)) targets = expandNames(m->items);
+    if (const DotMember* d = rowFor({dotMembers()}, v)) targets = expandNames("a1..a" + std::to_string(d->dots));
+    if (const PenDragMember* p = rowFor({penDragMembers()}, v)) {
       cells = expandNames(p->cells);
       for (int k = v.pens.first; k <= v.pens.last; ++k) reachable.push_back(k + 1);
       for (char r : p->rows)
@@ -64,7 +63,7 @@ TEST_P(PenScreenFileTest, PensCellsAndTargetsAsTheLogicAndTheChildNeedThem) {
   const PenVariant& v = GetParam();
   Screen* s = open(v.run, std::string(v.screen));
   ASSERT_NE(s, nullptr);
-  collect(v);
+  collect(v, s);
   for (const auto& name : penNames(v)) {
     Clip& pen = item(s, name);
     // The tip: the lowest point of the picture, where the follow puts the pointer.

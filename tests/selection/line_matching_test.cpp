@@ -19,24 +19,26 @@ std::string rowName(const ::testing::TestParamInfo<LineMember>& info) {
 
 class LinePlayTest : public SelectionApp, public ::testing::WithParamInterface<LineMember> {
  protected:
-  std::vector<std::string> allItems(const LineMember& m) {
-    auto out = range('a', 1, m.left);
-    auto right = range('b', 1, m.right);
+  // The items the logic counted in the screen file.
+  static const LineMatching& lines(Screen* s) { return *dynamic_cast<LineMatching*>(s->logic()); }
+  std::vector<std::string> allItems(Screen* s) {
+    auto out = range('a', 1, lines(s).left());
+    auto right = range('b', 1, lines(s).right());
     out.insert(out.end(), right.begin(), right.end());
     return out;
   }
   // Every left item to its partner, begun on the left for odd numbers and on the right for even ones.
-  void joinAllRight(Screen* s, const LineMember& m) {
-    for (int k = 1; k <= m.left; ++k) {
+  void joinAllRight(Screen* s) {
+    for (int k = 1; k <= lines(s).left(); ++k) {
       std::string a = "a" + std::to_string(k), b = "b" + std::to_string(k);
       if (k % 2) clickAll(s, {a, b});
       else clickAll(s, {b, a});
     }
   }
-  void expectCleared(Screen* s, const LineMember& m) {
+  void expectCleared(Screen* s) {
     EXPECT_TRUE(segments(s).empty());
     EXPECT_FALSE(overlay(s).style().has_value()) << "the line style goes with the lines";
-    EXPECT_TRUE(glowing(s, allItems(m)).empty());
+    EXPECT_TRUE(glowing(s, allItems(s)).empty());
   }
 };
 
@@ -48,16 +50,16 @@ TEST_P(LinePlayTest, PlayedAsAChildWould) {
   ASSERT_NE(s, nullptr);
   ASSERT_NE(dynamic_cast<LineMatching*>(s->logic()), nullptr);
 
-  joinAllRight(s, m);
-  ASSERT_EQ(segments(s).size(), static_cast<size_t>(m.left));
-  for (int k = 1; k <= m.left; ++k) EXPECT_TRUE(joined(s, "a" + std::to_string(k), "b" + std::to_string(k))) << k;
-  EXPECT_TRUE(glowing(s, allItems(m)).empty());
+  joinAllRight(s);
+  ASSERT_EQ(segments(s).size(), static_cast<size_t>(lines(s).left()));
+  for (int k = 1; k <= lines(s).left(); ++k) EXPECT_TRUE(joined(s, "a" + std::to_string(k), "b" + std::to_string(k))) << k;
+  EXPECT_TRUE(glowing(s, allItems(s)).empty());
   press(s, "jiangli");
   EXPECT_EQ(count("dui"), 1u);
   EXPECT_NE(feedbackOn(s), nullptr);
   waitForFeedbackEnd(s);
   press(s, "fanhui");
-  expectCleared(s, m);
+  expectCleared(s);
 
   clickAll(s, {"a1", "b2"});
   EXPECT_TRUE(joined(s, "a1", "b2"));
@@ -67,11 +69,11 @@ TEST_P(LinePlayTest, PlayedAsAChildWould) {
   EXPECT_EQ(count("bb"), m.form == LineForm::Strict ? 0u : 1u);
   waitForFeedbackEnd(s);
   press(s, "fanhui");
-  expectCleared(s, m);
+  expectCleared(s);
 
   // Every item takes clicks again after restart.
-  joinAllRight(s, m);
-  EXPECT_EQ(segments(s).size(), static_cast<size_t>(m.left));
+  joinAllRight(s);
+  EXPECT_EQ(segments(s).size(), static_cast<size_t>(lines(s).left()));
   press(s, "jiangli");
   EXPECT_EQ(count("dui"), 2u);
 
@@ -88,7 +90,7 @@ TEST_P(LinePlayTest, TheOverlayLiesAboveTheBoardAndTheNextSlotAndBeneathTheFeedb
   ASSERT_NE(s, nullptr);
   auto* logic = static_cast<LineMatching*>(s->logic());
   const int sp = s->root().childIndex(overlay(s));
-  for (const auto& name : allItems(m)) EXPECT_LT(s->root().childIndex(item(s, name)), sp) << name;
+  for (const auto& name : allItems(s)) EXPECT_LT(s->root().childIndex(item(s, name)), sp) << name;
   EXPECT_LT(s->root().childIndex(item(s, "jiangli")), sp);
   if (logic->ld2) {
     EXPECT_LT(s->root().childIndex(*logic->ld2), sp);
@@ -114,14 +116,14 @@ TEST_P(LinePlayTest, RestartWhileAnItemIsPickedEndsThePick) {
   Screen* s = open(m.run, std::string(m.screen));
   ASSERT_NE(s, nullptr);
   press(s, "b2");
-  EXPECT_EQ(glowing(s, allItems(m)), std::vector<std::string>{"b2"});
+  EXPECT_EQ(glowing(s, allItems(s)), std::vector<std::string>{"b2"});
   advance(1000);
   press(s, "fanhui");
   EXPECT_EQ(playingCount("s_dj"), 1);
-  expectCleared(s, m);
+  expectCleared(s);
   // Either side starts a new line: a right item now picks, it does not join.
   press(s, "b1");
-  EXPECT_EQ(glowing(s, allItems(m)), std::vector<std::string>{"b1"});
+  EXPECT_EQ(glowing(s, allItems(s)), std::vector<std::string>{"b1"});
   EXPECT_TRUE(segments(s).empty());
 }
 
@@ -145,22 +147,22 @@ TEST_P(LineNextTest, NextClearsTheBoardBeforeTheNextGameShows) {
   advance(3000);
   press(s, "yindao");
   // All but the last pair joined, and the last left item picked.
-  for (int k = 1; k < m.left; ++k) clickAll(s, {"a" + std::to_string(k), "b" + std::to_string(k)});
-  press(s, "a" + std::to_string(m.left));
+  for (int k = 1; k < lines(s).left(); ++k) clickAll(s, {"a" + std::to_string(k), "b" + std::to_string(k)});
+  press(s, "a" + std::to_string(lines(s).left()));
   press(s, "jiangli");
   waitForFeedbackEnd(s);
   press(s, "_next");
   Screen* next = screen(screenPath(m.run, std::string(nextPath(*kindOfScreen(m.screen)))));
   ASSERT_NE(next, nullptr);
-  expectCleared(s, m);
+  expectCleared(s);
   press(next, "_prev");
   EXPECT_EQ(item(s, "yindao").currentFrame(), 2) << "next never touches the narration button";
   press(s, "jiangli");
   EXPECT_EQ(count("dui") + count("cuo"), m.nextArms ? 2u : 1u);
   waitForFeedbackEnd(s);
   press(s, "fanhui");
-  joinAllRight(s, m);
-  EXPECT_EQ(segments(s).size(), static_cast<size_t>(m.left));
+  joinAllRight(s);
+  EXPECT_EQ(segments(s).size(), static_cast<size_t>(lines(s).left()));
   press(s, "jiangli");
   EXPECT_EQ(count("dui") + count("cuo"), m.nextArms ? 3u : 2u);
   EXPECT_EQ(log().back(), "dui");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawer/drawer_members.h"
 #include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
@@ -15,18 +16,24 @@
 
 namespace gen {
 
+using pelmora::DrawerRow;
+
 namespace {
 
+// What a screen adds to its work area. The child and the fence are the
+// pictures that the logic's row lays the copies beneath, the pen the one it
+// gives a pen row; the targets and the basket are the file's alone.
 enum class Extra { None, Targets, Child, Fence, Pen, Basket };
 
+// What a drawer board's file shows, beside its row of the logic's table.
 struct DrawerBoard {
   int run;
   const char* screen;
   int aids;
   const char* aidSet;   // symbols given in turn to a1, a2, ...
-  const char* mechanic;
   Extra extra = Extra::None;
   drawer::PanelLayout layout = {};
+  const char* playsAs = nullptr;   // a screen without logic of its own: the member whose game it plays
 };
 
 const char* const kCounters = "counter_red counter_blue counter_yellow counter_green";
@@ -40,8 +47,6 @@ const char* const kCards = "card1 card2 card3 card4 card5 card6 card7 card8 card
 const char* const kKinds =
     "mc1 mc2 mc3 mc4 mc5 mc6 mc7 mc8 mc9 mc10 mc11 mc12 mc13 mc14 mc15 mc16 mc17 mc18 mc19 mc20 mc21 mc22 mc23 mc24 mc25";
 
-const char* const kDrawer = "teaching-aid drawer";
-const char* const kTurn90 = "drawer, copies turn +90";
 // Long rows of aids get a smaller panel with more columns; four aids fill it
 // in two; some drawers set the same aids out in other grids than their neighbours.
 constexpr drawer::PanelLayout kDense{0.75, 4};
@@ -49,30 +54,53 @@ constexpr drawer::PanelLayout kFew{1, 2};
 constexpr drawer::PanelLayout kWide{1, 2};
 constexpr drawer::PanelLayout kFine{0.6, 5};
 
+// run, screen, aids, their symbols, what the work area adds, the panel's layout, the member it plays as
 const DrawerBoard kBoards[] = {
-    {1, "renzhi2", 18, kCounters, kDrawer},
-    {4, "renzhi2", 12, kCards, kDrawer, Extra::None, kWide},
-    {6, "renzhi2", 60, kSticks, kDrawer, Extra::None, kDense},
-    {7, "renzhi2", 15, kCounters, kDrawer},
-    {8, "renzhi2", 30, kCards, kDrawer, Extra::None, kDense},
-    {9, "renzhi2", 49, kCounters, kDrawer, Extra::None, kDense},
-    {11, "renzhi2", 4, "apple", kDrawer, Extra::Basket, kFew},
-    {12, "renzhi2", 27, kTrioCounters, kDrawer},
-    {18, "renzhi2", 21, kCards, kDrawer},
-    {19, "renzhi2", 28, kCoolCounters, kDrawer, Extra::None, kDense},
-    {20, "renzhi2", 56, kSticks, kDrawer, Extra::None, kFine},
-    {21, "renzhi2", 10, kCards, kDrawer},
-    {10, "renzhi1", 4, kShapes, "hidden teaching-aid drawer", Extra::Fence},
-    {2, "renzhi2", 20, kShapes, kTurn90, Extra::None, kDense},
-    {3, "renzhi2", 21, kShapes, kTurn90},
-    {15, "renzhi2", 4, kShapes, "drawer, copies turn +90 beneath a child", Extra::Child, kFew},
-    {17, "renzhi2", 9, kSticks, kTurn90},
-    {22, "renzhi2", 15, kShapes, "drawer, copies turn +45"},
-    {24, "renzhi2", 10, kSticks, kTurn90, Extra::None, kWide},
-    {23, "renzhi2", 12, kShapes, "drawer, copies turn +90 as run 24 renzhi2"},
-    {5, "renzhi2", 25, kKinds, "drawer, copies snap to targets", Extra::Targets},
-    {16, "renzhi2", 27, kWarmCounters, "drawer with a red pen", Extra::Pen},
+    {1, "renzhi2", 18, kCounters},
+    {4, "renzhi2", 12, kCards, Extra::None, kWide},
+    {6, "renzhi2", 60, kSticks, Extra::None, kDense},
+    {7, "renzhi2", 15, kCounters},
+    {8, "renzhi2", 30, kCards, Extra::None, kDense},
+    {9, "renzhi2", 49, kCounters, Extra::None, kDense},
+    {11, "renzhi2", 4, "apple", Extra::Basket, kFew},
+    {12, "renzhi2", 27, kTrioCounters},
+    {18, "renzhi2", 21, kCards},
+    {19, "renzhi2", 28, kCoolCounters, Extra::None, kDense},
+    {20, "renzhi2", 56, kSticks, Extra::None, kFine},
+    {21, "renzhi2", 10, kCards},
+    {10, "renzhi1", 4, kShapes},
+    {2, "renzhi2", 20, kShapes, Extra::None, kDense},
+    {3, "renzhi2", 21, kShapes},
+    {15, "renzhi2", 4, kShapes, Extra::None, kFew},
+    {17, "renzhi2", 9, kSticks},
+    {22, "renzhi2", 15, kShapes},
+    {24, "renzhi2", 10, kSticks, Extra::None, kWide},
+    {23, "renzhi2", 12, kShapes, Extra::None, {}, "run 24 renzhi2"},
+    {5, "renzhi2", 25, kKinds, Extra::Targets},
+    {16, "renzhi2", 27, kWarmCounters},
 };
+
+// What the work area adds: what the row names, else the file's own.
+Extra extraOf(const DrawerRow& row, const DrawerBoard& d) {
+  if (row.pen) return Extra::Pen;
+  if (row.under == "ren") return Extra::Child;
+  if (row.under == "dd") return Extra::Fence;
+  if (!row.under.empty()) throw std::logic_error("no picture to draw for '" + std::string(row.under) + "'");
+  return d.extra;
+}
+
+// The corner label: the drawer as the row makes it.
+std::string mechanicOf(const DrawerRow& row, const DrawerBoard& d) {
+  if (extraOf(row, d) == Extra::Pen) return "drawer with a red pen";
+  if (d.extra == Extra::Targets) return "drawer, copies snap to targets";
+  if (row.turnStep) {
+    std::string label = "drawer, copies turn +" + std::to_string(static_cast<int>(*row.turnStep));
+    if (extraOf(row, d) == Extra::Child) label += " beneath a child";
+    if (d.playsAs) label += std::string(" as ") + d.playsAs;
+    return label;
+  }
+  return row.screen == "renzhi1" ? "hidden teaching-aid drawer" : "teaching-aid drawer";
+}
 
 std::vector<std::string> aidsOf(const DrawerBoard& d) {
   std::vector<std::string> set;
@@ -125,28 +153,24 @@ void basket(ScreenBuilder& b) {
   b.draw(rect(360, 500, 680, 36, rim, 16));
 }
 
-// The pen `a1` (on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
-void redPen(ScreenBuilder& b) {
-  crayonSymbol(b, "pen_red", {rgb(0xFF0000)});
-  const Vec2 tip = tray(b, 1).front();
-  b.put("a1", "pen_red", tip.x, tip.y);
-}
 
-void drawerBoard(ScreenBuilder& b, const DrawerBoard& d) {
-  if (d.extra == Extra::Targets) targets(b);
-  if (d.extra == Extra::Basket) basket(b);
+void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
+  const Extra extra = extraOf(row, d);
+  if (extra == Extra::Targets) targets(b);
+  if (extra == Extra::Basket) basket(b);
   // The hidden drawer waits for its handle: a hand points at it, from beneath where the drawer will show.
-  if (d.extra == Extra::Fence) art::hintHand(b, {1850, 540}, 90);
+  if (extra == Extra::Fence) art::hintHand(b, {1850, 540}, 90);
   drawer::placeDrawer(b, aidsOf(d), d.layout);
-  if (d.extra == Extra::Child) child(b);
-  if (d.extra == Extra::Fence) fence(b);
-  if (d.extra == Extra::Pen) redPen(b);
+  if (extra == Extra::Child) child(b);
+  if (extra == Extra::Fence) fence(b);
+  // The pen (`a1` on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
+  if (extra == Extra::Pen) redPenOnTray(b, row.run, row.screen);
   // Where a few aids wait in the drawer, a hand points at the first.
   if (d.aids <= 4 && d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
 }
 
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.
-std::string drawerNarration(const DrawerBoard& d) {
+std::string drawerNarration(const DrawerRow& row, const DrawerBoard& d) {
   const std::string set = d.aidSet;
   const char* aids = set.rfind("counter_", 0) == 0 ? "counters"
                      : set == kSticks ? "sticks"
@@ -154,9 +178,8 @@ std::string drawerNarration(const DrawerBoard& d) {
                      : set == "apple" ? "apples"
                                       : "shapes";
   std::string say = std::string("Pull the handle to open the drawer. Drag the ") + aids + " out onto the table.";
-  const std::string mechanic = d.mechanic;
-  if (mechanic.find("turn") != std::string::npos) say += " Press one twice, quickly, to turn it.";
-  switch (d.extra) {
+  if (row.turnStep) say += " Press one twice, quickly, to turn it.";
+  switch (extraOf(row, d)) {
     case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
     case Extra::Child: say += " Put them around the child."; break;
     case Extra::Fence: say += " Stand them behind the fence."; break;
@@ -170,11 +193,12 @@ std::string drawerNarration(const DrawerBoard& d) {
 }  // namespace
 
 void registerDrawerBoards() {
-  for (const DrawerBoard& d : kBoards)
-    boards().claim(screenPath(d.run, d.screen), {d.mechanic, [d](ScreenBuilder& b, const LessonScreenInfo&) {
-                                                   drawerBoard(b, d);
-                                                   b.narrate(drawerNarration(d));
-                                                 }});
+  forEachScreen<DrawerRow, DrawerBoard>({pelmora::drawerMembers(), pelmora::drawerReuses()}, kBoards, [](const DrawerRow& row, const DrawerBoard& d) {
+    boards().claim(screenPath(row.run, row.screen), {mechanicOf(row, d), [&row, &d](ScreenBuilder& b, const LessonScreenInfo&) {
+                                                       drawerBoard(b, row, d);
+                                                       b.narrate(drawerNarration(row, d));
+                                                     }});
+  });
 }
 
 }  // namespace gen

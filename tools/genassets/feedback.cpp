@@ -2,9 +2,11 @@
 // as "well done" and two as "try again". Each plays once from its first
 // frame to its last, where it stops; the judge takes it away there. They
 // stay in the middle of the stage, clear of the frame's buttons.
+#include <array>
 #include <vector>
 
 #include "art.h"
+#include "judge/judge_terms.h"
 #include "screens.h"
 
 namespace gen {
@@ -45,7 +47,7 @@ Picture smile(double cx, double cy, double w, double depth, Colour c, double wid
 }
 
 // Well done: a big golden star spins in, little stars fly out around it.
-void dui1(const std::filesystem::path& out) {
+ScreenBuilder dui1() {
   const int n = 40;
   ScreenBuilder b = animation(n);
   card(b, rgb(0xFFF8E1), palette::sun);
@@ -60,11 +62,11 @@ void dui1(const std::filesystem::path& out) {
     animate(b, "s" + std::to_string(i + 1), "little_star",
             {key(1, kCx, kCy, 0.1, 0, 0), key(8, kCx, kCy, 0.1, 0, 0), key(18 + i, kCx + tx[i], kCy + ty[i], 1, 144),
              key(n, kCx + tx[i], kCy + ty[i], 1, 216)});
-  b.write(out, "Fenlo/dui1");
+  return b;
 }
 
 // Well done: a big green tick grows on a badge, sparkles twinkle.
-void dui2(const std::filesystem::path& out) {
+ScreenBuilder dui2() {
   const int n = 36;
   ScreenBuilder b = animation(n);
   card(b, rgb(0xE8F5E9), palette::green);
@@ -80,11 +82,11 @@ void dui2(const std::filesystem::path& out) {
     animate(b, "sp" + std::to_string(i + 1), "sparkle",
             {key(1, x, y, 0.1, 0, 0), key(f, x, y, 0.1, 0, 0), key(f + 5, x, y, 1.4, 45), key(f + 10, x, y, 0.8, 90), key(n, x, y, 1, 90)});
   }
-  b.write(out, "Fenlo/dui2");
+  return b;
 }
 
 // Well done: a laughing sun bounces.
-void dui3(const std::filesystem::path& out) {
+ScreenBuilder dui3() {
   const int n = 44;
   ScreenBuilder b = animation(n);
   card(b, rgb(0xE3F2FD), palette::blue);
@@ -95,11 +97,11 @@ void dui3(const std::filesystem::path& out) {
   animate(b, "sun", "happy",
           {key(1, kCx, kCy + 60, 0.2), key(9, kCx, kCy - 30, 1.05), key(15, kCx, kCy + 10, 0.95), key(21, kCx, kCy - 20, 1.02),
            key(27, kCx, kCy, 1, 0), key(n, kCx, kCy, 1, 0)});
-  b.write(out, "Fenlo/dui3");
+  return b;
 }
 
 // Well done: a shower of coloured stars and a cheering heart.
-void dui4(const std::filesystem::path& out) {
+ScreenBuilder dui4() {
   const int n = 50;
   ScreenBuilder b = animation(n);
   card(b, rgb(0xFCE4EC), palette::red);
@@ -119,11 +121,11 @@ void dui4(const std::filesystem::path& out) {
             {key(1, x, kCy - 230, 0.6, 0, 0), key(f, x, kCy - 230, 0.6, 0, 0), key(f + 1, x, kCy - 230, 1, 0),
              key(f + 24, x + (i % 2 ? 30 : -30), kCy + 200, 1, 300), key(n, x + (i % 2 ? 30 : -30), kCy + 200, 1, 300)});
   }
-  b.write(out, "Fenlo/dui4");
+  return b;
 }
 
 // Try again: a soft red cross that shakes its head.
-void cuo1(const std::filesystem::path& out) {
+ScreenBuilder cuo1() {
   const int n = 36;
   ScreenBuilder b = animation(n);
   card(b, rgb(0xFFF3E0), palette::orange);
@@ -133,11 +135,11 @@ void cuo1(const std::filesystem::path& out) {
           {key(1, kCx, kCy, 0.3), key(8, kCx, kCy, 1), key(12, kCx, kCy, 1, -9), key(16, kCx, kCy, 1, 9), key(20, kCx, kCy, 1, -7),
            key(24, kCx, kCy, 1, 6), key(28, kCx, kCy, 1, 0), key(n, kCx, kCy, 1, 0)});
   addWrongClip(b);
-  b.write(out, "Fenlo/cuo1");
+  return b;
 }
 
 // Try again: a puzzled face shakes gently beside a round arrow.
-void cuo2(const std::filesystem::path& out) {
+ScreenBuilder cuo2() {
   const int n = 40;
   ScreenBuilder b = animation(n);
   card(b, rgb(0xEDE7F6), palette::purple);
@@ -152,18 +154,17 @@ void cuo2(const std::filesystem::path& out) {
   animate(b, "again", "again", {key(1, kCx + 220, kCy, 0.3, 0, 0), key(10, kCx + 220, kCy, 0.3, 0, 0), key(18, kCx + 220, kCy, 1, 360),
                                 key(n, kCx + 220, kCy, 1, 360)});
   addWrongClip(b);
-  b.write(out, "Fenlo/cuo2");
+  return b;
 }
 
 }  // namespace
 
 void writeFeedback(const std::filesystem::path& out) {
-  dui1(out);
-  dui2(out);
-  dui3(out);
-  dui4(out);
-  cuo1(out);
-  cuo2(out);
+  // Written where the judge cycle loads them from, in the order of its paths.
+  const std::array<ScreenBuilder (*)(), pelmora::kSuccessPaths.size()> success = {dui1, dui2, dui3, dui4};
+  const std::array<ScreenBuilder (*)(), pelmora::kFailurePaths.size()> failure = {cuo1, cuo2};
+  for (size_t i = 0; i < success.size(); ++i) success[i]().write(out, std::string(pelmora::kSuccessPaths[i]));
+  for (size_t i = 0; i < failure.size(); ++i) failure[i]().write(out, std::string(pelmora::kFailurePaths[i]));
 }
 
 }  // namespace gen

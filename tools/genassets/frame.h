@@ -4,12 +4,16 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "art.h"
 #include "shell/lesson_runs.h"
 #include "shell/screen_claims.h"
 #include "shell/screen_kinds.h"
+#include "shell/screen_rows.h"
 
 namespace gen {
 
@@ -59,6 +63,25 @@ struct BoardRow {
   void (*build)(ScreenBuilder&);
 };
 void claimBoards(std::initializer_list<BoardRow> rows);
+
+// A mechanic's screens are the rows of the logic's own table; the generator
+// keeps beside them only what the screen file must show and the logic reads
+// from the file (kinds, counts, looks), one entry a screen, found by run and
+// screen. `each(row, own)` runs for every row of `tables`; a row without an
+// entry, or an entry without a row, stops the generator.
+template <class Row, class Own, class Each>
+void forEachScreen(std::initializer_list<std::span<const Row>> tables, std::span<const Own> own, Each each) {
+  std::vector<bool> used(own.size(), false);
+  for (std::span<const Row> rows : tables)
+    for (const Row& row : rows) {
+      const Own* mine = pelmora::rowOf({own}, row.run, row.screen);
+      if (!mine) throw std::logic_error("nothing to draw on " + screenPath(row.run, row.screen));
+      used[static_cast<size_t>(mine - own.data())] = true;
+      each(row, *mine);
+    }
+  for (size_t i = 0; i < own.size(); ++i)
+    if (!used[i]) throw std::logic_error("a board for " + screenPath(own[i].run, own[i].screen) + ", which the logic has no row for");
+}
 
 // Writes one activity screen: background, the board (if any), then the
 // frame's controls on top, and its sounds.

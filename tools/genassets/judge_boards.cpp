@@ -11,30 +11,28 @@
 
 #include "drag_game_boards.h"
 #include "frame.h"
+#include "judge/kind_members.h"
 #include "kind_art.h"
 #include "screens.h"
 
 namespace gen {
 
+using pelmora::KindMember;
+
 namespace {
 
+// What a kind board's file shows, beside its row of the logic's table.
 struct KindBoard {
-  KindBoard(int run, const char* screen, const char* pieces, const char* slots, bool visibleSlots = false,
-            double pieceScale = 1, std::optional<double> snapScale = std::nullopt, const char* playsAs = nullptr)
-      : run(run), screen(screen), pieces(pieces), slots(slots), visibleSlots(visibleSlots), pieceScale(pieceScale),
-        snapScale(snapScale), playsAs(playsAs) {}
   int run;
   const char* screen;
-  const char* pieces;   // one entry per piece: a number k is symbol mc<k>, letters name the symbol
+  const char* pieces;             // one entry per piece: a number k is symbol mc<k>, letters name the symbol
   const char* slots;
-  bool visibleSlots;
-  double pieceScale;                 // the pieces' authored scale (the restart scale where there is one)
-  std::optional<double> snapScale;   // where snapped pieces shrink, slots are drawn at that size
-  const char* playsAs;               // a screen without logic of its own: the member whose game it plays
+  const char* playsAs = nullptr;  // a screen without logic of its own: the member whose game it plays
 };
 
+// run, screen, kinds of the pieces a1.., kinds of the slots b1.., the member it plays as
 const KindBoard kBoards[] = {
-    {1, "game2", "1 2 3 4 5", "mb1 mb2 mb3 mb4", true, 1, 0.35},
+    {1, "game2", "1 2 3 4 5", "mb1 mb2 mb3 mb4"},
     {2, "baobao", "3 4 7 8 9", "9 7 4 3 8"},
     {2, "game4", "1 2 3 4 5", "1 2 3 4 5"},
     {3, "game1", "1 2 3 4 5 6 7 8 9 10", "1 2 3 4 5 6 7 8 9 10"},
@@ -43,9 +41,9 @@ const KindBoard kBoards[] = {
     {5, "game1", "4 2 3 1", "4 2 3 1"},
     {5, "game2", "3 4 2 1", "3 4 2 1"},
     {5, "game3", "1 2 3 4 5 6 7 8 9", "1 6 7 8 5 9 2 3 4"},
-    {5, "game4", "5 6 7 8", "6 8 5 7", false, 1, std::nullopt, "run 11 game4"},
+    {5, "game4", "5 6 7 8", "6 8 5 7", "run 11 game4"},
     {6, "game4", "6 10 11 17", "10 11 17 6"},
-    {7, "baobao", "6 7 8 9", "6 9 8 7", false, 1, std::nullopt, "run 11 baobao"},
+    {7, "baobao", "6 7 8 9", "6 9 8 7", "run 11 baobao"},
     {7, "game1", "1 2 3 4", "1 4"},
     {7, "game2", "5 4 3 2 1", "1 4 2 3 5"},
     {7, "game4", "11 12 13 4 15", "4 11 15"},
@@ -53,12 +51,12 @@ const KindBoard kBoards[] = {
     {8, "game1", "1 2 3", "3"},
     {8, "game2", "1 2 3 4 5", "2 5 3"},
     {8, "game4", "1 2 3 4 5 6", "1 3 5 2 4 6"},
-    {9, "game3", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", "19 18 17 16 14 12 11 10 8", false, 0.72, 0.45},
-    {10, "baobao", "1 2 3 4", "mb1 mb2 mb3 mb4", true},
+    {9, "game3", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", "19 18 17 16 14 12 11 10 8"},
+    {10, "baobao", "1 2 3 4", "mb1 mb2 mb3 mb4"},
     {10, "game4", "1 2 3 4", "2 4 1 3"},
     {11, "baobao", "1 2 3 4", "1 4 3 2"},
-    {11, "game1", "6 7 8 9", "9 7 6 8", false, 1, std::nullopt, "run 5 game1"},
-    {11, "game2", "10 11 12 13", "11 13 10 12", false, 1, std::nullopt, "run 5 game2"},
+    {11, "game1", "6 7 8 9", "9 7 6 8", "run 5 game1"},
+    {11, "game2", "10 11 12 13", "11 13 10 12", "run 5 game2"},
     {11, "game3", "1 2 3 4 5", "1 2 3 4 5"},
     {11, "game4", "1 2 3 4", "1 2 3 4"},
     {12, "baobao", "1 2 3", "2 1 3"},
@@ -69,11 +67,11 @@ const KindBoard kBoards[] = {
     {15, "game3", "1", "1"},
     {16, "game1", "1 3 2 2", "1 3 2 2"},
     {16, "game3", "1 2 3 4 5 6", "1 2 3 4 5 6"},
-    {17, "game4", "1 2 1 2", "1 2 1 2", false, 1, std::nullopt, "run 11 game4"},
-    {17, "renzhi1", "1 2 3", "2", true},
+    {17, "game4", "1 2 1 2", "1 2 1 2", "run 11 game4"},
+    {17, "renzhi1", "1 2 3", "2"},
     {18, "baobao", "3 3 3 3 4 4 4 4 5 5 5 5", "5 5 5 5"},
-    {18, "game2", "3 3 4 4 4 4 5 5 3 3 5 5", "4 4 4 4", true},
-    {18, "game4", "3 3 3 3 4 4 4 4 5 5 5 5", "4 4 4 4", true},
+    {18, "game2", "3 3 4 4 4 4 5 5 3 3 5 5", "4 4 4 4"},
+    {18, "game4", "3 3 3 3 4 4 4 4 5 5 5 5", "4 4 4 4"},
     {19, "game1", "7 7 7 7 8 8 8 8", "8 8 8 8"},
     {19, "game2", "7 7 7 7 8 8 8 8", "8 8 8 8"},
     {19, "game3", "7 7 7 7 8 8 8 8", "8 8 8 8"},
@@ -216,13 +214,15 @@ Scene sceneOf(int run, std::string_view screen) {
   return Scene::Rows;
 }
 
-void kindBoard(ScreenBuilder& b, const KindBoard& k) {
+void kindBoard(ScreenBuilder& b, const KindMember& m, const KindBoard& k) {
   std::vector<std::string> pieces = symbolsOf(k.pieces), slots = symbolsOf(k.slots);
+  // The pieces are placed at the scale that restart gives them.
+  const double pieceScale = m.restartScale.value_or(1);
   // Large enough to drag as placed; a piece that shrinks when it snaps starts larger.
-  double size = k.snapScale && *k.snapScale < 0.4 ? 170 : std::ceil(130 / k.pieceScale);
+  double size = m.snapScale && *m.snapScale < 0.4 ? 170 : std::ceil(130 / pieceScale);
   for (const auto& s : pieces) kindSymbol(b, s, size);
-  bool twoRows = pieces.size() > 10 || (pieces.size() > 6 && k.pieceScale < 1);
-  const Layout l = layoutOf(b, sceneOf(k.run, k.screen), pieces.size(), slots.size(), twoRows);
+  bool twoRows = pieces.size() > 10 || (pieces.size() > 6 && pieceScale < 1);
+  const Layout l = layoutOf(b, sceneOf(m.run, m.screen), pieces.size(), slots.size(), twoRows);
   const std::vector<Vec2>& homes = l.homes;
   const std::vector<Vec2>& places = l.places;
 
@@ -237,13 +237,13 @@ void kindBoard(ScreenBuilder& b, const KindBoard& k) {
       continue;
     }
     kindSymbol(b, sym, size);
-    double scale = k.snapScale.value_or(k.pieceScale);
+    double scale = m.snapScale.value_or(pieceScale);
     // Hidden slots become transparent at start; the look drawn beneath shows the child where to drop.
-    putSlot(b, name, sym, at, scale, size * scale + 16, k.visibleSlots);
+    putSlot(b, name, sym, at, scale, size * scale + 16, m.visibleSlots);
   }
   for (size_t i = 0; i < pieces.size(); ++i)
-    b.put("a" + std::to_string(i + 1), pieces[i], homes[i].x, homes[i].y, k.pieceScale);
-  if (std::string(k.screen) == "renzhi1") teachingPictures(b);
+    b.put("a" + std::to_string(i + 1), pieces[i], homes[i].x, homes[i].y, pieceScale);
+  if (m.screen == "renzhi1") teachingPictures(b);
 
   // The narration names the places' shapes where there are few enough to remember.
   std::vector<std::string> names;
@@ -260,11 +260,10 @@ void kindBoard(ScreenBuilder& b, const KindBoard& k) {
 }  // namespace
 
 void registerJudgeBoards() {
-  for (const KindBoard& k : kBoards) {
-    KindBoard row = k;
+  forEachScreen<KindMember, KindBoard>({pelmora::kindMembers(), pelmora::kindReuses()}, kBoards, [](const KindMember& m, const KindBoard& k) {
     std::string mechanic = k.playsAs ? std::string("kind match as ") + k.playsAs : "kind match";
-    boards().claim(screenPath(k.run, k.screen), {mechanic, [row](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, row); }});
-  }
+    boards().claim(screenPath(m.run, m.screen), {mechanic, [&m, &k](ScreenBuilder& b, const LessonScreenInfo&) { kindBoard(b, m, k); }});
+  });
   claimBoard(14, "game4", "game frame",
              "Look at the picture. The house, the tree and the sun are made of shapes. Which shapes can you see?", shapeHouse);
 }

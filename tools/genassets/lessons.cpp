@@ -73,7 +73,7 @@ void lessonMenu(const std::filesystem::path& out, int run, int lesson) {
 
   b.sound(speech("s_bt", "Lesson " + numberWord(lesson) + "."));
   b.sound(speech("s_mb", kGoals[run - 1]));
-  b.write(out, "Fenlo/lession" + std::to_string(lesson) + "/caidan");
+  b.write(out, screenPath(run, "caidan"));
 }
 
 // Run 21's page has no instances of its own; its pictures teach what the
@@ -122,11 +122,14 @@ void registerFramePages() {
 
 void writeLessons(const std::filesystem::path& out) {
   registerFramePages();
-  for (int run = 1; run <= 24; ++run) {
+  for (int run = 1; run <= pelmora::kLessons; ++run) {
     int lesson = lessonOfRun(run);
     lessonMenu(out, run, lesson);
-    for (const char* screen : {"qingjing", "renzhi1", "renzhi2", "game1", "game2", "game3", "game4", "baobao"}) {
-      LessonScreenInfo info{run, lesson, screen, *pelmora::kindOfScreen(screen), screenPath(run, screen)};
+    // The lesson's screens other than its menu are the activities, each of its kind.
+    for (std::string_view screen : pelmora::kLessonScreens) {
+      auto kind = pelmora::kindOfScreen(screen);
+      if (!kind) continue;
+      LessonScreenInfo info{run, lesson, std::string(screen), *kind, screenPath(run, screen)};
       writeActivity(out, info);
     }
   }

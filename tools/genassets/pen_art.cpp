@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "kind_art.h"
+#include "shell/lesson_runs.h"
 
 namespace gen {
 
@@ -106,6 +108,20 @@ std::vector<Vec2> grid(int n, int columns, double x, double y, double w, double 
     out.push_back({std::round(left + (c + 0.5) * pitchX), std::round(y + (r + 0.5) * pitchY)});
   }
   return out;
+}
+
+const pelmora::PenVariant& penOf(int run, std::string_view screen) {
+  const pelmora::PenVariant* v = pelmora::penVariantOf(run, screen);
+  if (!v) throw std::logic_error("no pen row for " + pelmora::screenPath(run, screen));
+  return *v;
+}
+
+void redPenOnTray(ScreenBuilder& b, int run, std::string_view screen) {
+  const pelmora::PenSet& pens = penOf(run, screen).pens;
+  if (!pens.single()) throw std::logic_error("more than one pen on " + pelmora::screenPath(run, screen));
+  crayonSymbol(b, "pen_red", {rgb(0xFF0000)});
+  const Vec2 tip = tray(b, 1).front();
+  b.put(std::string(pens.prefix), "pen_red", tip.x, tip.y);
 }
 
 }  // namespace gen

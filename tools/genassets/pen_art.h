@@ -4,9 +4,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art.h"
+#include "pen/pen_variants.h"
 
 namespace gen {
 
@@ -23,6 +25,11 @@ void crayonSymbol(ScreenBuilder& b, const std::string& name, const std::vector<C
 void eraserSymbol(ScreenBuilder& b, const std::string& name);
 // The tray `kuang` for n pens; gives the pens' tip positions on it, left to right.
 std::vector<Vec2> tray(ScreenBuilder& b, int n, double cx = kTrayX);
+
+// The pen row of a screen, which every pen the generator draws is named by.
+const pelmora::PenVariant& penOf(int run, std::string_view screen);
+// The one pen of a screen's pen row, a red crayon on its tray.
+void redPenOnTray(ScreenBuilder& b, int run, std::string_view screen);
 
 // A cell in the shape of `kind`: frame 1 white with a dot of the right colour,
 // frames 2..frames filled; the right frame labelled "dui", every other coloured

@@ -2,6 +2,7 @@
 // strip; what they act on fills the board above. Cells show by a dot which
 // colour they want, and carry "dui" on that colour's frame. Things a pen
 // clicks lie beneath nothing that catches the pointer.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
+#include "pen/colouring_members.h"
 #include "pen_art.h"
 #include "screens.h"
 
@@ -18,17 +20,17 @@ namespace {
 
 constexpr double kLeft = 110, kTop = 190, kWidth = 1700, kHeight = 660;
 
-struct PenRow {
-  const char* prefix;   // "a", "pen"; a single pen's whole name
-  int first = 0;
-  int last = -1;        // below `first`: a single pen
-};
+using pelmora::ColouringMember;
+using pelmora::PenSet;
+using pelmora::PenVariant;
 
-std::string penName(const PenRow& pens, int k) { return pens.last < pens.first ? pens.prefix : pens.prefix + std::to_string(k); }
+std::string penName(const PenSet& pens, int k) {
+  return pens.single() ? std::string(pens.prefix) : std::string(pens.prefix) + std::to_string(k);
+}
 
 // Crayons (and the eraser pen `<prefix>0` where there is one) on the tray; `colourOf` gives each pen's colours.
-void putPens(ScreenBuilder& b, const PenRow& pens, bool eraser, const std::function<std::vector<Colour>(int)>& colourOf) {
-  int first = pens.last < pens.first ? 0 : pens.first, last = pens.last < pens.first ? 0 : pens.last;
+void putPens(ScreenBuilder& b, const PenSet& pens, bool eraser, const std::function<std::vector<Colour>(int)>& colourOf) {
+  int first = pens.single() ? 0 : pens.first, last = pens.single() ? 0 : pens.last;
   std::vector<Vec2> tips = tray(b, last - first + 1);
   for (int k = first; k <= last; ++k) {
     std::string sym = "pen_" + std::to_string(k);
@@ -44,48 +46,66 @@ void putPens(ScreenBuilder& b, const PenRow& pens, bool eraser, const std::funct
 // How the cells stand: in rows, round a ring, or in rows whose every other column stands lower.
 enum class Arrange { Grid, Ring, Zigzag };
 
+// What a colouring board's file shows, beside its rows of the logic's tables.
 struct ColourBoard {
   int run;
   const char* screen;
-  PenRow pens;
-  bool plusOne;          // pen k gives frame k + 1; otherwise frame k
-  int swatches;          // a single pen whose colour the swatches `a1`.. choose
-  const char* cellPrefix;
   int cells;
   int columns;
-  const char* playsAs;
+  const char* playsAs = nullptr;   // a screen without logic of its own: the member whose game it plays
   // Boards of the same pens and cells differ in their cells' shapes and places.
   int firstShape = 0;    // cell i takes the shape of kind 1 + (i + firstShape) % 6
   Arrange arrange = Arrange::Grid;
 };
 
+// run, screen, cells, columns of the grid, the member it plays as, the first cell's shape, how the cells stand
 const ColourBoard kColourBoards[] = {
-    {1, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, nullptr},
-    {3, "baobao", {"pen1"}, false, 3, "b", 49, 7, nullptr},
-    {6, "game1", {"a", 1, 4}, false, 0, "b", 3, 3, nullptr, 0, Arrange::Ring},
-    {10, "game3", {"a", 1, 9}, false, 0, "b", 16, 8, nullptr},
-    {12, "game1", {"a", 0, 3}, true, 0, "b", 6, 6, nullptr},
-    {13, "game4", {"a", 1, 8}, false, 0, "b", 7, 7, nullptr},
-    {14, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr, 3, Arrange::Zigzag},
-    {15, "game1", {"a", 1, 2}, true, 0, "b", 5, 5, nullptr},
-    {16, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, nullptr, 1},
-    {21, "game1", {"pen", 1, 2}, true, 0, "a", 8, 4, nullptr, 2, Arrange::Ring},
-    {21, "game3", {"a", 0, 2}, true, 0, "b", 8, 4, "run 1 game3", 4, Arrange::Zigzag},
-    {21, "game4", {"a", 1, 5}, true, 0, "b", 5, 5, nullptr, 1, Arrange::Ring},
-    {21, "baobao", {"a", 1, 2}, true, 0, "b", 3, 3, "run 16 baobao", 4, Arrange::Zigzag},
-    {22, "game1", {"a", 1, 3}, true, 0, "b", 25, 9, nullptr},
-    {22, "game2", {"a", 1, 5}, true, 0, "b", 18, 6, nullptr},
+    {1, "game3", 8, 4},
+    {3, "baobao", 49, 7},
+    {6, "game1", 3, 3, nullptr, 0, Arrange::Ring},
+    {10, "game3", 16, 8},
+    {12, "game1", 6, 6},
+    {13, "game4", 7, 7},
+    {14, "baobao", 3, 3, nullptr, 3, Arrange::Zigzag},
+    {15, "game1", 5, 5},
+    {16, "baobao", 3, 3, nullptr, 1},
+    {21, "game1", 8, 4, nullptr, 2, Arrange::Ring},
+    {21, "game3", 8, 4, "run 1 game3", 4, Arrange::Zigzag},
+    {21, "game4", 5, 5, nullptr, 1, Arrange::Ring},
+    {21, "baobao", 3, 3, "run 16 baobao", 4, Arrange::Zigzag},
+    {22, "game1", 25, 9},
+    {22, "game2", 18, 6},
 };
+
+// A colouring board as drawn: its pens, swatches and colour frames as the logic's rows say, its grid as its own.
+struct Colouring {
+  int run;
+  std::string screen;
+  PenSet pens;
+  bool plusOne;          // pen k gives frame k + 1; otherwise frame k
+  int swatches;          // a single pen whose colour the swatches `a1`.. choose
+  std::string cellPrefix;
+  int cells;
+  int columns;
+  int firstShape;
+  Arrange arrange;
+};
+
+Colouring colouringOf(const ColouringMember& row, const ColourBoard& own) {
+  const PenVariant& pen = penOf(row.run, row.screen);
+  return {row.run,     std::string(row.screen), pen.pens, row.frames == pelmora::ColourFrame::PenNumberPlusOne,
+          pen.swatches, std::string(row.cellPrefix), own.cells, own.columns, own.firstShape, own.arrange};
+}
 
 // A heart on the 7 by 7 grid: red cells (2), a yellow shine (3), the rest stays white (1).
 const char* const kHeart[] = {"1111111", "1221221", "2332222", "2222222", "1222221", "1122211", "1112111"};
 
-int highestFrame(const ColourBoard& c) {
+int highestFrame(const Colouring& c) {
   if (c.swatches) return c.swatches;
   return c.plusOne ? c.pens.last + 1 : c.pens.last;
 }
 
-int rightFrame(const ColourBoard& c, int i) {
+int rightFrame(const Colouring& c, int i) {
   if (c.swatches) return kHeart[i / 7][i % 7] - '0';
   std::vector<int> coloured;
   for (int f = 2; f <= highestFrame(c); ++f) coloured.push_back(f);
@@ -93,7 +113,7 @@ int rightFrame(const ColourBoard& c, int i) {
   return coloured[(static_cast<size_t>(i) * 3 + static_cast<size_t>(i) / n) % n];
 }
 
-void colourBoard(ScreenBuilder& b, const ColourBoard& c) {
+void colourBoard(ScreenBuilder& b, const Colouring& c) {
   double width = c.swatches ? kWidth - 300 : kWidth;
   int rows = (c.cells + c.columns - 1) / c.columns;
   double pitch = std::min({width / c.columns, kHeight / rows, 230.0});
@@ -129,7 +149,7 @@ void colourBoard(ScreenBuilder& b, const ColourBoard& c) {
   putPens(b, c.pens, eraser, [&](int k) { return std::vector<Colour>{frameColour(c.plusOne ? k + 1 : k)}; });
 }
 
-std::string colourNarration(const ColourBoard& c) {
+std::string colourNarration(const Colouring& c) {
   // The screens whose judge button is shown but never armed.
   const std::string path = screenPath(c.run, c.screen);
   const bool judged = path != screenPath(10, "game3") && path != screenPath(13, "game4") && path != screenPath(14, "baobao");
@@ -168,7 +188,7 @@ const MarkBoard kMarkBoards[] = {
      "Look at the four shapes. One is not like the others. Pick up the red pen, and mark it. Then press the yellow tick."},
 };
 
-void markBoard(ScreenBuilder& b, const MarkBoard& m) {
+void markBoard(ScreenBuilder& b, const MarkBoard& m, const PenVariant& v) {
   int n = static_cast<int>(m.items.size());
   int rows = (n + m.columns - 1) / m.columns;
   double pitch = std::min({kWidth / m.columns, kHeight / rows, 300.0});
@@ -195,12 +215,12 @@ void markBoard(ScreenBuilder& b, const MarkBoard& m) {
     // Each speaker says the name of the shape above it.
     for (int k = 1; k <= m.words; ++k) b.sound(speech("s_hw" + std::to_string(k), kindName(m.items[static_cast<size_t>(k - 1)].kind)));
   }
-  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{palette::red}; });
+  putPens(b, v.pens, false, [](int) { return std::vector<Colour>{palette::red}; });
 }
 
 // --- dot stepping -----------------------------------------------------------------
 
-void dotBoard(ScreenBuilder& b) {
+void dotBoard(ScreenBuilder& b, const PenVariant& v) {
   // A row of mountains: the dots from 1 to 7 draw it, left to right.
   const Vec2 dots[] = {{380, 760}, {600, 420}, {820, 700}, {1040, 300}, {1260, 700}, {1480, 420}, {1700, 760}};
   // Segments first, beneath the dots: a transparent one must not catch a click meant for a dot.
@@ -222,7 +242,7 @@ void dotBoard(ScreenBuilder& b) {
   for (const Vec2& d : dots) small.push_back({std::round((d.x - 1040) * 0.15), std::round((d.y - 530) * 0.2)});
   b.symbol("mc22", {frame({box(-150, -70, 300, 140, palette::white, palette::grey, 4, 16), line(small, rgb(0x5D4037), 6)}, "", stop())});
   b.put("mc22", "mc22", 1640, 270);
-  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{palette::blue}; });
+  putPens(b, v.pens, false, [](int) { return std::vector<Colour>{palette::blue}; });
 }
 
 // --- pen and drag ------------------------------------------------------------------
@@ -241,13 +261,13 @@ void kindRow(ScreenBuilder& b, const std::vector<int>& kinds, const std::string&
   }
 }
 
-void inkDragBoard(ScreenBuilder& b) {
+void inkDragBoard(ScreenBuilder& b, const PenVariant& v) {
   kindRow(b, {1, 1, 5}, "b", kLeft + 300, 560, kWidth - 600, 3, 130, true, false);
   kindRow(b, {1, 2, 3, 4, 5, 1}, "a", kLeft, 240, kWidth, 6, 130, false, false);
-  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
+  putPens(b, v.pens, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
 }
 
-void colourDragBoard(ScreenBuilder& b) {
+void colourDragBoard(ScreenBuilder& b, const PenVariant& v) {
   std::vector<Vec2> at = grid(12, 4, kLeft, kTop + 40, 760, 580);
   for (int i = 0; i < 12; ++i) {
     std::string sym = "cell" + std::to_string(i + 1);
@@ -256,7 +276,7 @@ void colourDragBoard(ScreenBuilder& b) {
   }
   kindRow(b, {4, 4, 4}, "d", 1000, 620, 800, 3, 110, true, true);
   kindRow(b, {3, 4, 5, 3, 4, 5, 3, 4, 5, 3, 4, 5}, "c", 960, kTop + 10, 880, 6, 110, false, false);
-  putPens(b, {"a", 1, 3}, false, [](int k) { return std::vector<Colour>{frameColour(k + 1)}; });
+  putPens(b, v.pens, false, [](int k) { return std::vector<Colour>{frameColour(k + 1)}; });
 }
 
 // The rows of the marking screen: their letters, how many each wants marked, and the pen that marks them.
@@ -265,7 +285,7 @@ const int kRowCounts[] = {3, 5, 3, 1, 3, 5, 5};
 const int kRowPen[] = {1, 1, 2, 3, 3, 3, 1};
 Colour rowPenColour(int pen) { return frameColour(pen + 1); }
 
-void rowDragBoard(ScreenBuilder& b) {
+void rowDragBoard(ScreenBuilder& b, const PenVariant& v) {
   for (int pen = 1; pen <= 3; ++pen) {
     std::string sym = "rowitem" + std::to_string(pen);
     Picture dot = disc(0, 0, 34, 34, palette::white, rowPenColour(pen), 6);
@@ -284,7 +304,7 @@ void rowDragBoard(ScreenBuilder& b) {
   const std::vector<int> kinds = {3, 4, 5, 2, 3, 4, 1, 2, 3, 4, 5, 6};
   kindRow(b, kinds, "b", 1000, 580, 820, 6, 96, true, false);
   kindRow(b, kinds, "a", 1000, kTop, 820, 6, 96, false, false);
-  putPens(b, {"pen", 0, 3}, true, [](int k) { return std::vector<Colour>{rowPenColour(k)}; });
+  putPens(b, v.pens, true, [](int k) { return std::vector<Colour>{rowPenColour(k)}; });
 }
 
 // --- drawing ---------------------------------------------------------------------------
@@ -294,44 +314,55 @@ void paper(ScreenBuilder& b, double x, double w) {
   b.draw(box(x, kTop, w, kHeight - 20, palette::white, palette::grey, 4, 12));
 }
 
-void redInkBoard(ScreenBuilder& b) {
+void redInkBoard(ScreenBuilder& b, const PenVariant& v) {
   paper(b, kLeft, 1230);
   // The drawer of the teaching aids as its own screens show it; here nothing on it reacts.
   std::vector<std::string> aids;
   const char* const counters[] = {"counter_red", "counter_blue", "counter_yellow", "counter_green"};
   for (int k = 0; k < 11; ++k) aids.push_back(counters[k % 4]);
   drawer::placeDrawer(b, aids, {});
-  putPens(b, {"pen"}, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
+  putPens(b, v.pens, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
 }
 
-void swatchInkBoard(ScreenBuilder& b) {
+void swatchInkBoard(ScreenBuilder& b, const PenVariant& v) {
   paper(b, kLeft, 1440);
-  const uint32_t inks[] = {0xFFFFFF, 0x009900, 0x00CCFF, 0x0000CC, 0xFF0000, 0xCC00FF};
+  const std::array<uint32_t, 6> inks = {0xFFFFFF, 0x009900, 0x00CCFF, 0x0000CC, 0xFF0000, 0xCC00FF};
   std::vector<Colour> frames;
-  for (int k = 1; k <= 6; ++k) {
+  for (int k = 1; k <= v.swatches; ++k) {
     std::string sym = "swatch" + std::to_string(k);
-    swatchSymbol(b, sym, rgb(inks[k - 1]));
+    swatchSymbol(b, sym, rgb(inks.at(static_cast<size_t>(k - 1))));
     b.put("a" + std::to_string(k), sym, 1700, kTop + 50 + (k - 1) * 108);
-    frames.push_back(rgb(inks[k - 1]));
+    frames.push_back(rgb(inks.at(static_cast<size_t>(k - 1))));
   }
-  putPens(b, {"pen1"}, false, [&](int) { return frames; });
+  putPens(b, v.pens, false, [&](int) { return frames; });
 }
 
-void paintBoard(ScreenBuilder& b) {
+void paintBoard(ScreenBuilder& b, const PenVariant& v) {
   paper(b, kLeft, kWidth);
-  putPens(b, {"a", 0, 2}, true, [](int k) { return std::vector<Colour>{rgb(k == 1 ? 0xFF0000 : 0x0066FF)}; });
+  putPens(b, v.pens, true, [](int k) { return std::vector<Colour>{rgb(k == 1 ? 0xFF0000 : 0x0066FF)}; });
 }
 
+// A pen board of its own, drawn with the screen's pen row.
+struct PenBoardRow {
+  int run;
+  const char* screen;
+  const char* mechanic;
+  const char* narration;
+  void (*build)(ScreenBuilder&, const PenVariant&);
+};
 
 }  // namespace
 
 void registerPenBoards() {
-  for (const ColourBoard& c : kColourBoards)
-    claimBoard(c.run, c.screen, c.playsAs ? std::string("pen colours cells as ") + c.playsAs : "pen colours cells",
-               colourNarration(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
+  forEachScreen<ColouringMember, ColourBoard>(
+      {pelmora::colouringMembers(), pelmora::colouringReuses()}, kColourBoards, [](const ColouringMember& row, const ColourBoard& own) {
+        const Colouring c = colouringOf(row, own);
+        claimBoard(c.run, c.screen, own.playsAs ? std::string("pen colours cells as ") + own.playsAs : "pen colours cells",
+                   colourNarration(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
+      });
   for (const MarkBoard& m : kMarkBoards)
-    claimBoard(m.run, m.screen, "pen marks items", m.narration, [m](ScreenBuilder& b) { markBoard(b, m); });
-  claimBoards({
+    claimBoard(m.run, m.screen, "pen marks items", m.narration, [&m, &v = penOf(m.run, m.screen)](ScreenBuilder& b) { markBoard(b, m, v); });
+  const PenBoardRow rows[] = {
       {13, "game2", "pen steps along dots",
        "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?", dotBoard},
       {8, "game3", "pen ink and drag match",
@@ -346,7 +377,9 @@ void registerPenBoards() {
        "Pick up the crayon. Press a paint pot to choose a colour, and draw a picture on the paper.", swatchInkBoard},
       {15, "game4", "pen paints, eraser",
        "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away.", paintBoard},
-  });
+  };
+  for (const PenBoardRow& r : rows)
+    claimBoard(r.run, r.screen, r.mechanic, r.narration, [build = r.build, &v = penOf(r.run, r.screen)](ScreenBuilder& b) { build(b, v); });
 }
 
 }  // namespace gen

@@ -17,10 +17,12 @@
 #include "pen_art.h"
 #include "scene_art.h"
 #include "screens.h"
+#include "selection/line_members.h"
 
 namespace gen {
 
 using namespace art;
+using pelmora::LineMember;
 
 namespace {
 
@@ -75,31 +77,32 @@ enum class Theme {
   Shapes,           // a kind's shape on the left, its outline on the right
 };
 
+// What a line board's file shows, beside its row of the logic's table.
 struct LineBoard {
   int run;
   const char* screen;
-  int left, right;
+  int left, right;   // items a1.., b1..
   Theme theme;
-  const char* form;
   // Boards of one theme differ by it: the things counted (dots, squares or
   // stars) or which kinds' shapes are matched (kinds 1.., 5.., 9..).
   int variant = 0;
 };
 
+// run, screen, left items, right items, what they show, its variant
 const LineBoard kLineBoards[] = {
-    {4, "game1", 4, 4, Theme::DotsToNumerals, "strict"},
-    {6, "baobao", 4, 4, Theme::Shapes, "lenient"},
-    {6, "game2", 2, 2, Theme::NumeralsToDots, "strict", 1},
-    {6, "game3", 4, 4, Theme::Shapes, "strict", 1},
-    {10, "game1", 4, 4, Theme::DotsToNumerals, "lenient", 1},
-    {10, "game2", 5, 6, Theme::DotsToNumerals, "per left item"},
-    {14, "game1", 3, 3, Theme::Shapes, "lenient"},
-    {14, "game2", 3, 3, Theme::DotsToNumerals, "lenient", 2},
-    {15, "game2", 3, 3, Theme::Shapes, "lenient", 1},
-    {17, "game2", 4, 4, Theme::NumeralsToDots, "lenient", 2},
-    {20, "baobao", 4, 4, Theme::Shapes, "lenient", 2},
-    {21, "game2", 4, 4, Theme::DotsToNumerals, "lenient", 2},
-    {24, "game3", 3, 3, Theme::Shapes, "lenient", 2},
+    {4, "game1", 4, 4, Theme::DotsToNumerals},
+    {6, "baobao", 4, 4, Theme::Shapes},
+    {6, "game2", 2, 2, Theme::NumeralsToDots, 1},
+    {6, "game3", 4, 4, Theme::Shapes, 1},
+    {10, "game1", 4, 4, Theme::DotsToNumerals, 1},
+    {10, "game2", 5, 6, Theme::DotsToNumerals},
+    {14, "game1", 3, 3, Theme::Shapes},
+    {14, "game2", 3, 3, Theme::DotsToNumerals, 2},
+    {15, "game2", 3, 3, Theme::Shapes, 1},
+    {17, "game2", 4, 4, Theme::NumeralsToDots, 2},
+    {20, "baobao", 4, 4, Theme::Shapes, 2},
+    {21, "game2", 4, 4, Theme::DotsToNumerals, 2},
+    {24, "game3", 3, 3, Theme::Shapes, 2},
 };
 
 // Which row of the column item k stands in, so that no item faces its partner.
@@ -235,9 +238,7 @@ void fishDotsBoard(ScreenBuilder& b) {
   b.draw(disc(636, 465, 9, 9, palette::ink, palette::ink, 1));
   numberedDots(b, std::vector<Vec2>(way.rbegin(), way.rend()), 40, 42);
 
-  crayonSymbol(b, "pen_red", {rgb(0xFF0000)});
-  const Vec2 tip = tray(b, 1).front();
-  b.put("pen", "pen_red", tip.x, tip.y);
+  redPenOnTray(b, 9, "game1");
 }
 
 // A pond of lily pads in eight columns a..h and five rows (four in g and h).
@@ -409,6 +410,15 @@ void placeBoard(ScreenBuilder& b) {
   drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
 }
 
+const char* formName(pelmora::LineForm form) {
+  switch (form) {
+    case pelmora::LineForm::Strict: return "strict";
+    case pelmora::LineForm::Lenient: return "lenient";
+    case pelmora::LineForm::PerLeftItem: return "per left item";
+  }
+  return "";
+}
+
 std::string lineNarration(Theme theme, int variant) {
   // The things counted, as the board's variant draws them.
   const char* things = variant == 1 ? "squares" : variant == 2 ? "stars" : "dots";
@@ -424,10 +434,10 @@ std::string lineNarration(Theme theme, int variant) {
 }  // namespace
 
 void registerSelectionBoards() {
-  for (const LineBoard& L : kLineBoards) {
-    LineBoard row = L;
-    claimBoard(L.run, L.screen, std::string("line matching, ") + L.form, lineNarration(L.theme, L.variant), [row](ScreenBuilder& b) { lineBoard(b, row); });
-  }
+  forEachScreen<LineMember, LineBoard>({pelmora::lineMembers()}, kLineBoards, [](const LineMember& row, const LineBoard& L) {
+    claimBoard(row.run, std::string(row.screen), std::string("line matching, ") + formName(row.form), lineNarration(L.theme, L.variant),
+               [&L](ScreenBuilder& b) { lineBoard(b, L); });
+  });
   claimBoards({
       {18, "game1", "line matching by frames and alpha",
        "Join the apples to their numbers: the two apples to the two, and the one apple to the one. Then press the yellow tick.", frameLineBoard},
