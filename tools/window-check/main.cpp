@@ -147,6 +147,11 @@ class Walk {
   bool run(bool load) {
     dpy_ = XOpenDisplay(nullptr);
     if (!dpy_) return fail("cannot open the X display");
+    // Windows come and go while the program starts (SDL makes and drops
+    // helpers of its own): one gone between the listing and the reading of
+    // its properties is an error Xlib would end this program for. Every
+    // call here checks what it got, so the error is let pass.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     // The pointer waits outside the window, so the window hears no move the script did not make.
     XTestFakeMotionEvent(dpy_, -1, 0, 0, CurrentTime);
     XSync(dpy_, False);
