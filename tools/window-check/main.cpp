@@ -164,6 +164,9 @@ class Walk {
       XDamageCreate(dpy_, win_, XDamageReportRawRectangles);
       for (const Step& s : kLoad)
         if (!take(s)) return false;
+      std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+      for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) std::cout << ww_ << "x" << wh_ << " peak memory: " << line.substr(6) << "\n";
       return true;
     }
     for (const Step& s : kWalk)
