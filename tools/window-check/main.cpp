@@ -46,12 +46,11 @@ namespace pelmora {
 
 namespace {
 
-// The window scales the stage bilinearly, as fitToWindow does: with SDL's
-// software renderer the pictures are equal, with OpenGL (Mesa under Xvfb)
-// they differ by one level where the two round differently. Two levels
-// leave room for that and nothing more: a stale or half-updated region
-// differs by tens of levels, and a picture one pixel off by far more at
-// every edge.
+// The window scales the stage with the very code fitToWindow uses, so the
+// pictures are equal; where SDL puts a 3D renderer behind the window's
+// surface they may differ by a level. Two levels leave room for that and
+// nothing more: a stale or half-updated region differs by tens of levels,
+// and a picture one pixel off by far more at every edge.
 constexpr int kTolerance = 2;
 constexpr auto kRestDeadline = std::chrono::seconds(10);
 
