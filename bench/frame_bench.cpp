@@ -221,6 +221,8 @@ void registerAll() {
 }  // namespace pelmora::bench
 
 int main(int argc, char** argv) {
+  // Memory is measured as the program uses it.
+  pelmora::returnLargeBlocks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   pelmora::bench::floorMs = pelmora::bench::measureFloor();

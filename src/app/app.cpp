@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <variant>
@@ -116,6 +118,11 @@ std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesys
   if ((exe.empty() || inBuildTree()) && holds(PELMORA_SOURCE_ASSETS)) return std::filesystem::path(PELMORA_SOURCE_ASSETS);
 #endif
   return std::nullopt;
+}
+
+void returnLargeBlocks() {
+  // Fixing the threshold turns off glibc's raising of it on every free.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
 std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed, bool labels) {

@@ -40,6 +40,11 @@ std::string usage();
 std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesystem::path>& given,
                                                 const std::filesystem::path& program);
 
+// Lets go of large blocks (pictures, layers, voices) as soon as they are
+// freed: the C library would otherwise keep raising the size it hands
+// back, and hold freed layers of a whole stage in its heap for good.
+void returnLargeBlocks();
+
 std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed, bool labels = false);
 
 }  // namespace pelmora

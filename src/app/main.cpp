@@ -7,6 +7,7 @@
 using namespace pelmora;
 
 int main(int argc, char** argv) {
+  returnLargeBlocks();
   std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = parseArgs(args);
   if (auto* err = std::get_if<std::string>(&parsed)) {

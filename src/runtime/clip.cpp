@@ -183,6 +183,7 @@ void Clip::runAction() {
 Rect Clip::ownBounds() const { return picturesBounds(frame().pictures); }
 void Clip::draw(Painter& painter) const { painter.pictures(frame().pictures, ctx_->assets.get()); }
 std::optional<Rect> Clip::opaqueArea() const { return picturesOpaqueArea(frame().pictures); }
+size_t Clip::leadingFills(const Matrix& m) const { return Painter::leadingFills(frame().pictures, m); }
 
 bool Clip::ownHit(Point local) const { return picturesHit(frame().pictures, local); }
 

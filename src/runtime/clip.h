@@ -48,6 +48,7 @@ class Clip : public Container {
   // Every instance of a symbol on one screen draws a frame alike.
   RasterKey rasterKey() const override { return {drawn_, ctx_}; }
   std::optional<Rect> opaqueArea() const override;
+  size_t leadingFills(const Matrix& m) const override;
 
  private:
   Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol);

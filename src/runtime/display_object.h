@@ -157,6 +157,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // A rectangle of its own coordinates that draw() certainly covers with
   // opaque paint, if it knows one.
   virtual std::optional<Rect> opaqueArea() const { return std::nullopt; }
+  // How many of the pictures draw() begins with are rectangles that can be
+  // filled straight onto any surface under `m` (Painter::leadingFills).
+  virtual size_t leadingFills(const Matrix& /*m*/) const { return 0; }
   // Whether draw() only puts images down pixel for pixel, so that under a
   // whole-pixel shift it can be drawn straight onto any surface.
   virtual bool drawsWholePixels() const { return false; }

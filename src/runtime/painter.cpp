@@ -63,8 +63,33 @@ cairo_surface_t* ImageFiles::get(const std::string& file) {
   return img;
 }
 
+size_t Painter::leadingFills(const std::vector<package::Picture>& pictures, const Matrix& m) {
+  if (m.b != 0 || m.c != 0) return 0;
+  auto whole = [](double v) { return v == std::floor(v); };
+  size_t n = 0;
+  for (const auto& p : pictures) {
+    if (p.kind != package::PictureKind::Rect || p.radius > 0 || !p.fill || p.fill->alpha < 1 || (p.stroke && p.lineWidth > 0) ||
+        p.w <= 0 || p.h <= 0)
+      break;
+    const Point a = m.apply(Point{p.x, p.y}), b = m.apply(Point{p.x + p.w, p.y + p.h});
+    if (!whole(a.x) || !whole(a.y) || !whole(b.x) || !whole(b.y)) break;
+    ++n;
+  }
+  return n;
+}
+
 void Painter::pictures(const std::vector<package::Picture>& pictures, const Assets* assets) {
-  for (const auto& p : pictures) picture(p, assets);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (i < fills_) {
+      if (!fillsCr_) continue;
+      const auto& p = pictures[i];
+      cairo_rectangle(fillsCr_, p.x, p.y, p.w, p.h);
+      setColour(fillsCr_, *p.fill);
+      cairo_fill(fillsCr_);
+    } else if (cr_) {
+      picture(pictures[i], assets);
+    }
+  }
 }
 
 void Painter::picture(const package::Picture& p, const Assets* assets) {
@@ -146,6 +171,7 @@ void Painter::picture(const package::Picture& p, const Assets* assets) {
 }
 
 void Painter::strokes(const std::vector<InkSegment>& segments) {
+  if (!cr_) return;
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   for (const auto& s : segments) {
     cairo_set_source_rgba(cr_, ((s.style.rgb >> 16) & 0xff) / 255.0, ((s.style.rgb >> 8) & 0xff) / 255.0,
@@ -159,6 +185,7 @@ void Painter::strokes(const std::vector<InkSegment>& segments) {
 }
 
 void Painter::surface(cairo_surface_t* image) {
+  if (!cr_) return;
   cairo_set_source_surface(cr_, image, 0, 0);
   cairo_paint(cr_);
 }

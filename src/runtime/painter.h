@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "package/screen_file.h"
+#include "runtime/geometry.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -32,11 +33,19 @@ class ImageFiles {
 
 class Painter {
  public:
-  Painter(cairo_t* cr, ImageFiles& images) : cr_(cr), images_(images) {}
-  cairo_t* cairo() const { return cr_; }
+  // Draws into `cr`; a null `cr` draws nothing there. The first `fills` of a
+  // frame's pictures, opaque rectangles on whole pixels (see leadingFills),
+  // go to `fillsCr` instead, or nowhere when it is null.
+  Painter(cairo_t* cr, ImageFiles& images, cairo_t* fillsCr = nullptr, size_t fills = 0)
+      : cr_(cr), fillsCr_(fillsCr), fills_(fills), images_(images) {}
 
   // A frame's pictures, bottom first; image pictures are files beside `assets`.
   void pictures(const std::vector<package::Picture>& pictures, const Assets* assets);
+  // How many of the pictures, from the first, are opaque, unstroked,
+  // square-cornered rectangles whose edges fall on whole pixels under `m`:
+  // filled straight onto any surface they are exactly the same, so they need
+  // no layer of their own.
+  static size_t leadingFills(const std::vector<package::Picture>& pictures, const Matrix& m);
   void strokes(const std::vector<InkSegment>& segments);
   // An image at the origin, pixel for pixel.
   void surface(cairo_surface_t* image);
@@ -44,6 +53,8 @@ class Painter {
  private:
   void picture(const package::Picture& p, const Assets* assets);
   cairo_t* cr_;
+  cairo_t* fillsCr_;
+  size_t fills_;
   ImageFiles& images_;
 };
 

@@ -107,6 +107,12 @@ void blurAlpha(std::vector<float>& a, int w, int h, int rx, int ry, int passes) 
   }
 }
 
+bool shownChild(const DisplayObject& o) {
+  for (const auto& c : o.drawnChildren())
+    if (c->visible() && c->alpha() > 0) return true;
+  return false;
+}
+
 // Every object is drawn with its origin on a quarter of a pixel. A moving
 // picture then takes one of a few places within a pixel, each drawn once
 // and kept, and every path draws alike; an eighth of a pixel is not seen.
@@ -160,10 +166,10 @@ struct Renderer::Item {
   size_t end = 0;           // the index past its descendants
   PixelRect own;            // what its own drawing can touch, with the reach of glows around it
   PixelRect subtree;        // the same with every descendant's
-  PixelRect opaque;         // what its own drawing certainly covers with opaque paint
+  bool mayCover = false;    // stands where an opaque picture of it would hide what lies beneath
   PixelRect box;            // the layer its own drawing is made in: its pixels on the image
   bool whole = false;       // its own drawing lies wholly on the image
-  cairo_surface_t* layer = nullptr;   // its own drawing, made for this drawing alone
+  size_t fills = 0;         // the rectangles its drawing begins with, filled straight
   PixelRect clip;           // where it and its descendants show, if `clipped`
   bool clipped = false;
   uint64_t content = 0, order = 0;
@@ -191,12 +197,14 @@ struct Renderer::RasterKey {
   // only be used again just there.
   bool cut = false;
   double ix = 0, iy = 0;
+  size_t fills = 0;         // the rectangles left out, filled straight
   friend bool operator==(const RasterKey&, const RasterKey&) = default;
 };
 
 size_t Renderer::RasterKeyHash::operator()(const RasterKey& k) const {
   size_t h = std::hash<const void*>()(k.what);
   for (double v : {k.a, k.b, k.c, k.d, k.fx, k.fy, k.ix, k.iy}) h = h * 1000003u ^ std::hash<double>()(v);
+  h = h * 1000003u ^ k.fills;
   return h;
 }
 
@@ -235,7 +243,7 @@ void Renderer::renderReference(const Stage& stage) {
 }
 
 PixelRect Renderer::subtreeBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
-  PixelRect box = ownBox(o, m, limits);
+  PixelRect box = ownBox(o, m, limits, 0);
   for (const auto& c : o.drawnChildren())
     if (c->visible() && c->alpha() > 0) box = box.unite(subtreeBox(*c, placed(m * c->localMatrix()), limits));
   return box;
@@ -262,25 +270,39 @@ void Renderer::drawUnclipped(cairo_t* cr, const DisplayObject& o, const Matrix& 
     return;
   }
   auto children = o.drawnChildren();
-  if (o.alpha() < 1 && !children.empty()) {
+  if (o.alpha() < 1 && shownChild(o)) {
     const PixelRect box = subtreeBox(o, m, limits);
     if (box.empty()) return;
     cairo_save(cr);
     clipTo(cr, box);
     cairo_push_group(cr);
-    drawOwnPlain(cr, o, m, 1, ownBox(o, m, limits));
+    drawOwnPlain(cr, o, m, 1, limits);
     for (const auto& c : children) drawTree(cr, *c, m, limits);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, o.alpha());
     cairo_restore(cr);
     return;
   }
-  drawOwnPlain(cr, o, m, std::min(o.alpha(), 1.0), ownBox(o, m, limits));
+  drawOwnPlain(cr, o, m, std::min(o.alpha(), 1.0), limits);
   for (const auto& c : children) drawTree(cr, *c, m, limits);
 }
 
-PixelRect Renderer::ownBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
-  return PixelRect::around(m.apply(localInk(o)), kEdgeMargin).intersect(limits);
+PixelRect Renderer::ownBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits, size_t fills) {
+  return PixelRect::around(m.apply(localInk(o, fills)), kEdgeMargin).intersect(limits);
+}
+
+size_t Renderer::fillsOf(const DisplayObject& o, const Matrix& m, double alpha) {
+  // Translucent, the rectangles are part of what the alpha is applied to.
+  return alpha < 1 ? 0 : o.leadingFills(m);
+}
+
+void Renderer::drawFills(cairo_t* cr, const DisplayObject& o, const Matrix& m, size_t fills) {
+  if (fills == 0) return;
+  cairo_save(cr);
+  setMatrix(cr, m);
+  Painter painter(nullptr, images_, cr, fills);
+  o.draw(painter);
+  cairo_restore(cr);
 }
 
 bool Renderer::drawnStraight(const DisplayObject& o, const Matrix& m) {
@@ -288,12 +310,12 @@ bool Renderer::drawnStraight(const DisplayObject& o, const Matrix& m) {
          m.ty == std::floor(m.ty);
 }
 
-cairo_surface_t* Renderer::layer(const DisplayObject& o, const Matrix& m, const PixelRect& box) {
+cairo_surface_t* Renderer::layer(const DisplayObject& o, const Matrix& m, const PixelRect& box, size_t fills) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
   cairo_surface_set_device_offset(s, -box.x, -box.y);
   cairo_t* lc = cairo_create(s);
   setMatrix(lc, m);
-  Painter painter(lc, images_);
+  Painter painter(lc, images_, nullptr, fills);
   o.draw(painter);
   cairo_destroy(lc);
   cairo_surface_flush(s);
@@ -309,7 +331,7 @@ void Renderer::composite(cairo_t* cr, cairo_surface_t* s, int x, int y, double a
   cairo_restore(cr);
 }
 
-void Renderer::drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, const PixelRect& box) {
+void Renderer::drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, const PixelRect& limits) {
   if (drawnStraight(o, m)) {
     cairo_save(cr);
     setMatrix(cr, m);
@@ -323,12 +345,16 @@ void Renderer::drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m
     cairo_restore(cr);
     return;
   }
-  // Vectors are drawn into a layer of their own that ends where the image
-  // ends, then composited: cairo's antialiasing of a shape depends on the
-  // edges of the surface it is drawn on, so every path draws a shape on the
-  // same surface, whatever region it redraws.
+  // The rectangles it begins with go straight on; the rest is drawn into a
+  // layer of its own that ends where the image ends, then composited:
+  // cairo's antialiasing of a shape depends on the edges of the surface it
+  // is drawn on, so every path draws a shape on the same surface, whatever
+  // region it redraws.
+  const size_t fills = fillsOf(o, m, alpha);
+  drawFills(cr, o, m, fills);
+  const PixelRect box = ownBox(o, m, limits, fills);
   if (box.empty()) return;
-  cairo_surface_t* s = layer(o, m, box);
+  cairo_surface_t* s = layer(o, m, box, fills);
   composite(cr, s, box.x, box.y, alpha);
   cairo_surface_destroy(s);
 }
@@ -344,7 +370,7 @@ void Renderer::drawGlow(cairo_t* cr, const DisplayObject& o, const Matrix& m) {
   // Off the image by less than the blur, a picture still glows onto it.
   const PixelRect limits{-pad, -pad, width_ + 2 * pad, height_ + 2 * pad};
   auto drawAll = [&](cairo_t* c) {
-    drawOwnPlain(c, o, m, 1, ownBox(o, m, limits));
+    drawOwnPlain(c, o, m, 1, limits);
     for (const auto& child : o.drawnChildren()) drawTree(c, *child, m, limits);
   };
 
@@ -449,22 +475,16 @@ void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread,
     it.content = o.contentVersion();
     it.order = o.orderVersion();
     if (it.glow) spread += glowSize(o.filters().front()).reach();
-    const Rect ink = it.m.apply(localInk(o));
+    const Rect ink = it.m.apply(localInk(o, 0));
     it.own = PixelRect::around(ink, kEdgeMargin + spread);
+    // Translucent over shown children, its own drawing goes into their group at full alpha.
+    it.fills = fillsOf(o, it.m, it.alpha < 1 && shownChild(o) ? 1.0 : it.alpha);
     if (it.clipped) it.own = it.own.intersect(it.clip);
-    const PixelRect unclipped = PixelRect::around(ink, kEdgeMargin);
+    const PixelRect unclipped = PixelRect::around(it.fills ? it.m.apply(localInk(o, it.fills)) : ink, kEdgeMargin);
     it.box = unclipped.intersect(image());
     it.whole = it.box == unclipped;
-    if (!inGroup && !it.group && it.m.b == 0 && it.m.c == 0) {
-      if (auto area = o.opaqueArea()) {
-        Rect r = it.m.apply(*area);
-        // Only pixels wholly inside: the edges are antialiased.
-        int x0 = static_cast<int>(std::ceil(std::max(r.x, -1e7))), y0 = static_cast<int>(std::ceil(std::max(r.y, -1e7)));
-        int x1 = static_cast<int>(std::floor(std::min(r.right(), 1e7))), y1 = static_cast<int>(std::floor(std::min(r.bottom(), 1e7)));
-        if (x1 > x0 && y1 > y0) it.opaque = {x0, y0, x1 - x0, y1 - y0};
-        if (it.clipped) it.opaque = it.opaque.intersect(it.clip);
-      }
-    }
+    // Only such a picture can hide what lies under it; what it hides is asked when a region is drawn.
+    it.mayCover = !inGroup && !it.group && it.m.b == 0 && it.m.c == 0;
   }
   const Matrix m = items_[index].m;
   const bool group = items_[index].group;
@@ -575,8 +595,6 @@ bool Renderer::render(const Stage& stage, bool force) {
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   drawn_ = std::move(regions);
-  for (auto& it : items_)
-    if (it.layer) cairo_surface_destroy(it.layer);
 
   // Remember what was drawn, for the next drawing's comparison.
   records_.resize(items_.size());
@@ -612,6 +630,18 @@ bool Renderer::render(const Stage& stage, bool force) {
 
 // ---- drawing ----
 
+PixelRect Renderer::opaqueOf(const Item& it) const {
+  auto area = it.obj->opaqueArea();
+  if (!area) return {};
+  Rect r = it.m.apply(*area);
+  // Only pixels wholly inside: the edges are antialiased.
+  int x0 = static_cast<int>(std::ceil(std::max(r.x, -1e7))), y0 = static_cast<int>(std::ceil(std::max(r.y, -1e7)));
+  int x1 = static_cast<int>(std::floor(std::min(r.right(), 1e7))), y1 = static_cast<int>(std::floor(std::min(r.bottom(), 1e7)));
+  if (x1 <= x0 || y1 <= y0) return {};
+  PixelRect opaque{x0, y0, x1 - x0, y1 - y0};
+  return it.clipped ? opaque.intersect(it.clip) : opaque;
+}
+
 void Renderer::paintGround(cairo_t* cr) const {
   cairo_save(cr);
   if (transparent_) {
@@ -635,7 +665,7 @@ void Renderer::drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions) {
   // What lies wholly under the topmost opaque picture that covers the region is never seen.
   size_t from = items_.size();
   for (size_t i = items_.size(); i-- > 0;)
-    if (items_[i].opaque.contains(region_.box)) {
+    if (items_[i].mayCover && items_[i].own.contains(region_.box) && opaqueOf(items_[i]).contains(region_.box)) {
       from = i;
       break;
     }
@@ -692,25 +722,25 @@ void Renderer::drawItems(cairo_t* cr, size_t from, size_t to) {
 }
 
 void Renderer::drawOwn(cairo_t* cr, Item& item, double alpha) {
+  if (item.box.empty() && item.fills) {
+    drawFills(cr, *item.obj, item.m, item.fills);
+    return;
+  }
   if (Raster* r = rasterFor(item)) {
-    const bool copy = cover_ < items_.size() && &item == &items_[cover_];
+    drawFills(cr, *item.obj, item.m, item.fills);
+    const bool copy = !item.fills && cover_ < items_.size() && &item == &items_[cover_];
     if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     composite(cr, r->surface, static_cast<int>(std::floor(item.m.tx)) + r->dx, static_cast<int>(std::floor(item.m.ty)) + r->dy,
               alpha);
     if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     return;
   }
-  if (item.box.empty() || drawnStraight(*item.obj, item.m)) {
-    drawOwnPlain(cr, *item.obj, item.m, alpha, item.box);
-    return;
-  }
-  if (cairo_surface_t* grown = growingLayerFor(item)) {
-    composite(cr, grown, 0, 0, alpha);
-    return;
-  }
-  // Made once in a drawing, however many regions it falls in.
-  if (!item.layer) item.layer = layer(*item.obj, item.m, item.box);
-  composite(cr, item.layer, item.box.x, item.box.y, alpha);
+  if (!item.box.empty() && !drawnStraight(*item.obj, item.m))
+    if (cairo_surface_t* grown = growingLayerFor(item)) {
+      composite(cr, grown, 0, 0, alpha);
+      return;
+    }
+  drawOwnPlain(cr, *item.obj, item.m, alpha, image());
 }
 
 // ---- rasters ----
@@ -741,7 +771,7 @@ cairo_surface_t* Renderer::growingLayerFor(const Item& item) {
   }
   // Only a drawing that grows is worth a layer of the image's size.
   if (!item.grew) return nullptr;
-  cairo_surface_t* s = layer(*item.obj, item.m, image());
+  cairo_surface_t* s = layer(*item.obj, item.m, image(), 0);
   growing_[item.obj->serial()] = Growing{item.m, item.content, s, frame_};
   return s;
 }
@@ -767,31 +797,32 @@ Renderer::Raster* Renderer::keepRaster(const RasterKey& key, const std::weak_ptr
   if (bytes > rasterLimit_ / 4) return nullptr;
   trimRasters(bytes);
   if (rasterBytes_ + bytes > rasterLimit_) return nullptr;
-  rasters_.push_front(Raster{key, owner, layer(o, m, box), dx, dy, bytes, frame_});
+  rasters_.push_front(Raster{key, owner, layer(o, m, box, key.fills), dx, dy, bytes, frame_});
   rasterIndex_[key] = rasters_.begin();
   rasterBytes_ += bytes;
   return &rasters_.front();
 }
 
-Rect Renderer::localInk(const DisplayObject& o) {
+Rect Renderer::localInk(const DisplayObject& o, size_t fills) {
   DisplayObject::RasterKey what = o.rasterKey();
   if (!what.key) return o.ownBounds();
-  auto found = inks_.find(what.key);
+  const InkKey key{what.key, fills};
+  auto found = inks_.find(key);
   if (found != inks_.end() && sameOwner(found->second.owner, what.owner) && !found->second.owner.expired())
     return found->second.local;
   // Measured from what cairo draws: a stroke's mitred corners and a text's
   // glyphs reach beyond the boxes that the pictures give.
   cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* rc = cairo_create(recording);
-  Painter painter(rc, images_);
+  Painter painter(rc, images_, nullptr, fills);
   o.draw(painter);
   cairo_destroy(rc);
   double x = 0, y = 0, w = 0, h = 0;
   cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
   cairo_surface_destroy(recording);
   Rect local = w > 0 && h > 0 ? Rect{x, y, w, h, false} : Rect{};
-  local.include(o.ownBounds());
-  inks_[what.key] = Ink{what.owner, local};
+  if (fills == 0) local.include(o.ownBounds());
+  inks_[key] = Ink{what.owner, local};
   return local;
 }
 
@@ -802,7 +833,8 @@ Renderer::Raster* Renderer::rasterFor(const Item& item) {
   const double ix = std::floor(m.tx), iy = std::floor(m.ty);
   // One that crosses the image's edge is drawn otherwise wherever the edge
   // cuts it: its raster serves at that one place only.
-  RasterKey key{what.key, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, !item.whole, item.whole ? 0 : ix, item.whole ? 0 : iy};
+  RasterKey key{what.key, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, !item.whole, item.whole ? 0 : ix, item.whole ? 0 : iy,
+                item.fills};
   if (Raster* r = findRaster(key, what.owner)) return r;
   if (!item.steady) return nullptr;
   if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7 || drawnStraight(*item.obj, m)) return nullptr;

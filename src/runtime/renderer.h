@@ -102,6 +102,7 @@ class Renderer {
   void damage(std::vector<PixelRect>& out);
   void drawRegions(cairo_t* cr, const std::vector<PixelRect>& regions);
   void paintGround(cairo_t* cr) const;
+  PixelRect opaqueOf(const Item& it) const;
   void drawItems(cairo_t* cr, size_t from, size_t to);
   void drawOwn(cairo_t* cr, Item& item, double alpha);
   Raster* rasterFor(const Item& item);
@@ -110,20 +111,24 @@ class Renderer {
   Raster* keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o, const Matrix& m,
                      const PixelRect& box, int dx, int dy);
   // What an object's own drawing covers, in its own coordinates.
-  Rect localInk(const DisplayObject& o);
+  // What an object's own drawing covers, in its own coordinates; without
+  // the first `fills` pictures when those are filled straight.
+  Rect localInk(const DisplayObject& o, size_t fills);
   void forgetRasters();
   void trimRasters(size_t room);
 
   // The reference path: the tree, recursively, from its vectors.
   void drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& parent, const PixelRect& limits);
   void drawUnclipped(cairo_t* cr, const DisplayObject& o, const Matrix& m, const PixelRect& limits);
-  void drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, const PixelRect& box);
+  void drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, const PixelRect& limits);
+  size_t fillsOf(const DisplayObject& o, const Matrix& m, double alpha);
+  void drawFills(cairo_t* cr, const DisplayObject& o, const Matrix& m, size_t fills);
   void drawGlow(cairo_t* cr, const DisplayObject& o, const Matrix& m);
-  PixelRect ownBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits);
+  PixelRect ownBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits, size_t fills);
   PixelRect subtreeBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits);
   // Whether the object's drawing falls on whole pixels as it stands, and can go straight onto any surface.
   static bool drawnStraight(const DisplayObject& o, const Matrix& m);
-  cairo_surface_t* layer(const DisplayObject& o, const Matrix& m, const PixelRect& box);
+  cairo_surface_t* layer(const DisplayObject& o, const Matrix& m, const PixelRect& box, size_t fills);
   static void composite(cairo_t* cr, cairo_surface_t* s, int x, int y, double alpha);
   PixelRect image() const { return {0, 0, width_, height_}; }
 
@@ -156,7 +161,15 @@ class Renderer {
     std::weak_ptr<const void> owner;
     Rect local;
   };
-  std::unordered_map<const void*, Ink> inks_;   // by raster key
+  struct InkKey {
+    const void* what;
+    size_t fills;
+    friend bool operator==(const InkKey&, const InkKey&) = default;
+  };
+  struct InkKeyHash {
+    size_t operator()(const InkKey& k) const { return std::hash<const void*>()(k.what) * 31 + k.fills; }
+  };
+  std::unordered_map<InkKey, Ink, InkKeyHash> inks_;
   // Drawings that grow (strokes added as the pointer moves), each kept in
   // a layer the image's size and drawn onto as they grow; by serial.
   struct Growing {

@@ -195,14 +195,21 @@ TEST_F(GlowTest, AnObjectOffTheStageDrawsNothing) {
 namespace pelmora::test {
 namespace {
 
+// A round piece: square, opaque rectangles are filled straight and kept in no raster.
+package::Symbol disc(const std::string& name) {
+  package::Symbol sym = shape(name, 100, 100);
+  sym.frames[0].pictures[0].kind = package::PictureKind::Ellipse;
+  return sym;
+}
+
 // Many instances of one symbol on a stage the size of the application's.
 class FastPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::vector<package::Placement> placements;
     for (int i = 0; i < 12; ++i) placements.push_back(placed("p" + std::to_string(i), "Box", 100 + 150 * i, 500));
-    app.write("s", screenWith({shape("Box", 100, 100)}, placements));
-    app.write("t", screenWith({shape("Box", 100, 100)}, {placed("q", "Box", 300, 300)}));
+    app.write("s", screenWith({disc("Box")}, placements));
+    app.write("t", screenWith({disc("Box")}, {placed("q", "Box", 300, 300)}));
     rt = app.runtime();
     rt->boot("s");
     ASSERT_NE(rt->rootSlot().content(), nullptr);
@@ -288,6 +295,38 @@ TEST_F(FastPathTest, RastersStayWithinTheirBoundAndGoWithTheirScreen) {
   small.render(rt->stage());
   small.render(rt->stage(), true);
   EXPECT_EQ(small.rasterStats().rasters, 1u) << "only the new screen's box";
+}
+
+// A panel (an opaque rectangle) with a title: on whole pixels the panel is
+// filled straight and only the title is kept as a raster; a quarter of a
+// pixel off, the whole frame is.
+TEST(StraightFillTest, ARectangleOnWholePixelsIsFilledStraightAndKeptInNoRaster) {
+  TempApp app;
+  package::Symbol panel = shape("Panel", 1000, 800);
+  package::Picture title;
+  title.kind = package::PictureKind::Text;
+  title.text = "Lesson one";
+  title.x = -300, title.y = -350, title.w = 600, title.h = 100, title.size = 60;
+  title.fill = package::Colour{0xFFFFFF, 1};
+  panel.frames[0].pictures.push_back(title);
+  app.write("s", screenWith({panel}, {placed("p", "Panel", 960, 540)}));
+  auto rt = app.runtime();
+  rt->boot("s");
+  auto drawnTwice = [&](Renderer& r) {
+    r.render(rt->stage());
+    r.render(rt->stage(), true);
+    Renderer reference(r.width(), r.height());
+    reference.renderReference(rt->stage());
+    EXPECT_EQ(std::memcmp(r.pixels(), reference.pixels(), size_t(r.stride()) * r.height()), 0);
+    return r.rasterStats().bytes;
+  };
+  Renderer straight(1920, 1080);
+  const size_t titleOnly = drawnTwice(straight);
+  EXPECT_GT(titleOnly, 0u);
+  EXPECT_LT(titleOnly, size_t(700 * 200 * 4));
+  rt->rootSlot().content()->find("p")->moveBy(0.25, 0);
+  Renderer layered(1920, 1080);
+  EXPECT_GT(drawnTwice(layered), size_t(1000 * 800 * 4));
 }
 
 TEST_F(FastPathTest, TwoRuntimesNeverSeeEachOthersChanges) {
