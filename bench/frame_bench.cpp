@@ -200,8 +200,7 @@ void registerAll() {
           ->MinTime(0.1);
     };
     add("rest", restFrame);
-    bool feedback = stop.rfind("Fenlo/lession", 0) != 0 && stop.rfind("Fenlo/", 0) == 0;
-    if (feedback) {
+    if (tour::isFeedback(stop)) {
       add("feedback", feedbackFrame);
       continue;
     }

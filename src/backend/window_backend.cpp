@@ -1,7 +1,6 @@
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iostream>
-#include <map>
 #include <vector>
 
 #include <SDL.h>

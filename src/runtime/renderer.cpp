@@ -152,11 +152,20 @@ PixelRect PixelRect::around(const Rect& r, int margin) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// One shown object, as this drawing will draw it.
-struct Renderer::Item {
-  const DisplayObject* obj = nullptr;
+// What decides an object's pixels, kept from one drawing to the next.
+struct Renderer::Drawn {
   Matrix m;                 // its coordinates to the stage's
   double alpha = 1;
+  uint64_t content = 0, order = 0;
+  PixelRect own;            // what its own drawing can touch, with the reach of glows around it
+  PixelRect subtree;        // the same with every descendant's
+  PixelRect clip;           // where it and its descendants show, if `clipped`
+  bool clipped = false;
+};
+
+// One shown object, as this drawing will draw it.
+struct Renderer::Item : Drawn {
+  const DisplayObject* obj = nullptr;
   bool glow = false;
   bool group = false;       // drawn with its descendants through a layer of its own
   // Stood and showed alike in the last drawing (or moved by whole pixels):
@@ -164,27 +173,16 @@ struct Renderer::Item {
   bool steady = false;
   bool grew = false;        // its drawing grew since the last drawing, and it says where
   size_t end = 0;           // the index past its descendants
-  PixelRect own;            // what its own drawing can touch, with the reach of glows around it
-  PixelRect subtree;        // the same with every descendant's
   bool mayCover = false;    // stands where an opaque picture of it would hide what lies beneath
   PixelRect box;            // the layer its own drawing is made in: its pixels on the image
   bool whole = false;       // its own drawing lies wholly on the image
   size_t fills = 0;         // the rectangles its drawing begins with, filled straight
-  PixelRect clip;           // where it and its descendants show, if `clipped`
-  bool clipped = false;
-  uint64_t content = 0, order = 0;
 };
 
 // What an object was when last drawn.
-struct Renderer::Record {
+struct Renderer::Record : Drawn {
   uint64_t serial = 0;
-  Matrix m;
-  double alpha = 1;
   std::vector<Glow> filters;
-  uint64_t content = 0, order = 0;
-  PixelRect own, subtree;
-  PixelRect clip;
-  bool clipped = false;
   bool seen = false;
 };
 
@@ -345,14 +343,18 @@ void Renderer::drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m
     cairo_restore(cr);
     return;
   }
+  const size_t fills = fillsOf(o, m, alpha);
+  drawParts(cr, o, m, alpha, fills, ownBox(o, m, limits, fills));
+}
+
+void Renderer::drawParts(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, size_t fills,
+                         const PixelRect& box) {
   // The rectangles it begins with go straight on; the rest is drawn into a
   // layer of its own that ends where the image ends, then composited:
   // cairo's antialiasing of a shape depends on the edges of the surface it
   // is drawn on, so every path draws a shape on the same surface, whatever
   // region it redraws.
-  const size_t fills = fillsOf(o, m, alpha);
   drawFills(cr, o, m, fills);
-  const PixelRect box = ownBox(o, m, limits, fills);
   if (box.empty()) return;
   cairo_surface_t* s = layer(o, m, box, fills);
   composite(cr, s, box.x, box.y, alpha);
@@ -459,6 +461,7 @@ void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread,
   if (!o.visible() || o.alpha() <= 0) return;
   const size_t index = items_.size();
   items_.emplace_back();
+  const Rect ink = localInk(o, 0);
   {
     Item& it = items_.back();
     it.obj = &o;
@@ -475,14 +478,8 @@ void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread,
     it.content = o.contentVersion();
     it.order = o.orderVersion();
     if (it.glow) spread += glowSize(o.filters().front()).reach();
-    const Rect ink = it.m.apply(localInk(o, 0));
-    it.own = PixelRect::around(ink, kEdgeMargin + spread);
-    // Translucent over shown children, its own drawing goes into their group at full alpha.
-    it.fills = fillsOf(o, it.m, it.alpha < 1 && shownChild(o) ? 1.0 : it.alpha);
+    it.own = PixelRect::around(it.m.apply(ink), kEdgeMargin + spread);
     if (it.clipped) it.own = it.own.intersect(it.clip);
-    const PixelRect unclipped = PixelRect::around(it.fills ? it.m.apply(localInk(o, it.fills)) : ink, kEdgeMargin);
-    it.box = unclipped.intersect(image());
-    it.whole = it.box == unclipped;
     // Only such a picture can hide what lies under it; what it hides is asked when a region is drawn.
     it.mayCover = !inGroup && !it.group && it.m.b == 0 && it.m.c == 0;
   }
@@ -495,6 +492,11 @@ void Renderer::collect(const DisplayObject& o, const Matrix& parent, int spread,
   it.end = items_.size();
   it.subtree = it.own;
   for (size_t i = index + 1; i < it.end; i = items_[i].end) it.subtree = it.subtree.unite(items_[i].subtree);
+  // Translucent over shown children, its own drawing goes into their group at full alpha.
+  it.fills = fillsOf(o, it.m, it.alpha < 1 && it.end > index + 1 ? 1.0 : it.alpha);
+  const PixelRect unclipped = PixelRect::around(it.m.apply(it.fills ? localInk(o, it.fills) : ink), kEdgeMargin);
+  it.box = unclipped.intersect(image());
+  it.whole = it.box == unclipped;
 }
 
 void Renderer::damage(std::vector<PixelRect>& out) {
@@ -603,16 +605,9 @@ bool Renderer::render(const Stage& stage, bool force) {
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
     Record& rec = records_[i];
+    static_cast<Drawn&>(rec) = it;
     rec.serial = it.obj->serial();
-    rec.m = it.m;
-    rec.alpha = it.alpha;
     rec.filters = it.obj->filters();
-    rec.content = it.content;
-    rec.order = it.order;
-    rec.own = it.own;
-    rec.subtree = it.subtree;
-    rec.clip = it.clip;
-    rec.clipped = it.clipped;
     recordOf_[rec.serial] = i;
   }
   // A drawing not drawn this time (hidden, gone, cleared and not grown) lets go of its layer.
@@ -722,8 +717,8 @@ void Renderer::drawItems(cairo_t* cr, size_t from, size_t to) {
 }
 
 void Renderer::drawOwn(cairo_t* cr, Item& item, double alpha) {
-  if (item.box.empty() && item.fills) {
-    drawFills(cr, *item.obj, item.m, item.fills);
+  if (drawnStraight(*item.obj, item.m)) {
+    drawOwnPlain(cr, *item.obj, item.m, alpha, image());
     return;
   }
   if (Raster* r = rasterFor(item)) {
@@ -735,12 +730,12 @@ void Renderer::drawOwn(cairo_t* cr, Item& item, double alpha) {
     if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     return;
   }
-  if (!item.box.empty() && !drawnStraight(*item.obj, item.m))
+  if (!item.box.empty())
     if (cairo_surface_t* grown = growingLayerFor(item)) {
       composite(cr, grown, 0, 0, alpha);
       return;
     }
-  drawOwnPlain(cr, *item.obj, item.m, alpha, image());
+  drawParts(cr, *item.obj, item.m, alpha, item.fills, item.box);
 }
 
 // ---- rasters ----
@@ -784,11 +779,15 @@ Renderer::Raster* Renderer::findRaster(const RasterKey& key, const std::weak_ptr
     found->second->used = frame_;
     return &*found->second;
   }
-  rasterBytes_ -= found->second->bytes;
-  cairo_surface_destroy(found->second->surface);
-  rasters_.erase(found->second);
-  rasterIndex_.erase(found);
+  dropRaster(found->second);
   return nullptr;
+}
+
+std::list<Renderer::Raster>::iterator Renderer::dropRaster(std::list<Raster>::iterator it) {
+  rasterBytes_ -= it->bytes;
+  cairo_surface_destroy(it->surface);
+  rasterIndex_.erase(it->key);
+  return rasters_.erase(it);
 }
 
 Renderer::Raster* Renderer::keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o,
@@ -837,20 +836,15 @@ Renderer::Raster* Renderer::rasterFor(const Item& item) {
                 item.fills};
   if (Raster* r = findRaster(key, what.owner)) return r;
   if (!item.steady) return nullptr;
-  if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7 || drawnStraight(*item.obj, m)) return nullptr;
+  if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7) return nullptr;
   return keepRaster(key, what.owner, *item.obj, m, item.box, item.box.x - static_cast<int>(ix),
                     item.box.y - static_cast<int>(iy));
 }
 
 void Renderer::trimRasters(size_t room) {
   // The least recently drawn go first; none that this drawing has used.
-  while (rasterBytes_ + room > rasterLimit_ && !rasters_.empty() && rasters_.back().used != frame_) {
-    auto it = std::prev(rasters_.end());
-    rasterBytes_ -= it->bytes;
-    cairo_surface_destroy(it->surface);
-    rasterIndex_.erase(it->key);
-    rasters_.erase(it);
-  }
+  while (rasterBytes_ + room > rasterLimit_ && !rasters_.empty() && rasters_.back().used != frame_)
+    dropRaster(std::prev(rasters_.end()));
 }
 
 void Renderer::forgetRasters() {
@@ -858,14 +852,8 @@ void Renderer::forgetRasters() {
   // A screen that went takes its rasters with it, and one that has not been
   // drawn for a while (a flake long melted) makes room.
   for (auto it = rasters_.begin(); it != rasters_.end();) {
-    if (it->owner.expired() || it->used + kIdleDrawings < frame_) {
-      rasterBytes_ -= it->bytes;
-      cairo_surface_destroy(it->surface);
-      rasterIndex_.erase(it->key);
-      it = rasters_.erase(it);
-    } else {
-      ++it;
-    }
+    if (it->owner.expired() || it->used + kIdleDrawings < frame_) it = dropRaster(it);
+    else ++it;
   }
 }
 

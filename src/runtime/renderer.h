@@ -89,6 +89,7 @@ class Renderer {
 
 
  private:
+  struct Drawn;
   struct Item;
   struct Record;
   struct Raster;
@@ -108,6 +109,7 @@ class Renderer {
   Raster* rasterFor(const Item& item);
   cairo_surface_t* growingLayerFor(const Item& item);
   Raster* findRaster(const RasterKey& key, const std::weak_ptr<const void>& owner);
+  std::list<Raster>::iterator dropRaster(std::list<Raster>::iterator it);
   Raster* keepRaster(const RasterKey& key, const std::weak_ptr<const void>& owner, const DisplayObject& o, const Matrix& m,
                      const PixelRect& box, int dx, int dy);
   // What an object's own drawing covers, in its own coordinates.
@@ -121,6 +123,7 @@ class Renderer {
   void drawTree(cairo_t* cr, const DisplayObject& o, const Matrix& parent, const PixelRect& limits);
   void drawUnclipped(cairo_t* cr, const DisplayObject& o, const Matrix& m, const PixelRect& limits);
   void drawOwnPlain(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, const PixelRect& limits);
+  void drawParts(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha, size_t fills, const PixelRect& box);
   size_t fillsOf(const DisplayObject& o, const Matrix& m, double alpha);
   void drawFills(cairo_t* cr, const DisplayObject& o, const Matrix& m, size_t fills);
   void drawGlow(cairo_t* cr, const DisplayObject& o, const Matrix& m);

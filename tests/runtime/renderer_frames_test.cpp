@@ -32,8 +32,6 @@ Difference compare(const Renderer& fast, const Renderer& reference) {
   return d;
 }
 
-bool isFeedback(const std::string& stop) { return stop.rfind("Fenlo/", 0) == 0 && stop.rfind("Fenlo/lession", 0) != 0; }
-
 class FramesMatchReference : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -69,7 +67,7 @@ class FramesMatchReference : public ::testing::TestWithParam<std::string> {
 TEST_P(FramesMatchReference, AtRestAndInMotion) {
   check("at rest");
   check("drawn again, forced", true);
-  if (isFeedback(GetParam())) {
+  if (tour::isFeedback(GetParam())) {
     Clip& anim = visit.screen->root();
     anim.gotoAndPlay(1);
     for (int k = 1; anim.currentFrame() < anim.totalFrames() && k < 200; ++k) {

@@ -1,5 +1,7 @@
 #include "tour.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/script.h"
 #include "pen/bitmap_painting.h"
@@ -80,6 +82,10 @@ Screen* openLessonScreen(Runtime& rt, const LessonScreen& ls) {
 }
 
 }  // namespace
+
+bool isFeedback(const std::string& stop) {
+  return std::find(kFeedback.begin(), kFeedback.end(), stop) != kFeedback.end();
+}
 
 std::vector<std::string> stops() {
   std::vector<std::string> out = {"pelmora", "main", "menu2"};

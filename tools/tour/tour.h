@@ -17,6 +17,9 @@ namespace pelmora::tour {
 // screens in lesson order, then the six feedback animations.
 std::vector<std::string> stops();
 
+// Whether the stop is one of the feedback animations.
+bool isFeedback(const std::string& stop);
+
 struct Visit {
   std::unique_ptr<Runtime> rt;
   Screen* screen = nullptr;   // the screen of the stop, on top
