@@ -42,7 +42,7 @@ std::vector<Picture> aidPictures(const std::string& name) {
                                line({{0, -42}, {5, -62}}, rgb(0x5D4037), 7), ellipse(21, -54, 18, 9, rgb(0x43A047))};
   if (name.rfind("card", 0) == 0) {
     return {rect(-42, -54, 90, 116, palette::shadow, 12), box(-45, -58, 90, 116, palette::white, palette::orange, 5, 12),
-            text(name.substr(4), -45, -50, 90, 100, 64, palette::ink, true)};
+            text(name.substr(4), -45, -50, 90, 100, name.size() > 5 ? 50 : 64, palette::ink, true)};
   }
   throw std::runtime_error("no aid " + name);
 }
@@ -62,16 +62,21 @@ Vec2 aidCentre(size_t i, size_t n, PanelLayout layout) {
   const size_t columns = static_cast<size_t>(layout.columns);
   const double cell = kWindowW / layout.columns;
   const double rows = static_cast<double>((n + columns - 1) / columns);
-  const double top = std::max(0.0, (kWindowH - rows * cell) / 2);
-  return {kWindowX + cell * (static_cast<double>(i % columns) + 0.5), kWindowY + top + cell * (static_cast<double>(i / columns) + 0.5)};
+  // More rows than the window holds are spread so that a whole number of
+  // them fill it: the window never shows half an aid before it is scrolled.
+  const double whole = std::floor(kWindowH / cell);
+  const double pitch = rows > whole ? kWindowH / whole : cell;
+  const double top = std::max(0.0, (kWindowH - rows * pitch) / 2);
+  return {kWindowX + cell * (static_cast<double>(i % columns) + 0.5), kWindowY + top + pitch * (static_cast<double>(i / columns) + 0.5)};
 }
 
 void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout,
                  const std::vector<std::string>& pictures) {
   const double s = layout.scale;
 
-  // The cabinet, the stage's full height, its registration point on its left edge.
-  b.symbol("drawer_body", {frame({box(4, -536, 492, 1072, kWood, kDarkWood, 8),
+  // The cabinet, from below the title strip, where the narration button stands, to the stage's
+  // foot; its registration point on its left edge.
+  b.symbol("drawer_body", {frame({box(4, kBodyTop - 540, 492, kStageH + 4 - kBodyTop, kWood, kDarkWood, 8),
                                   box(kWindowX - kBoundaryX - 14, kWindowY - 554, kWindowW + 28, kWindowH + 28, kDarkWood, kDarkWood, 0, 10),
                                   rect(kWindowX - kBoundaryX + kWindowW + 14, kWindowY - 540, 48, kWindowH, rgb(0x000000, 0.12), 14)})});
   b.put("chouti", "drawer_body", kBoundaryX, 540);
