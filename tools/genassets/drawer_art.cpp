@@ -76,7 +76,7 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
 
   // The cabinet, from below the title strip, where the narration button stands, to the stage's
   // foot; its registration point on its left edge.
-  b.symbol("drawer_body", {frame({box(4, kBodyTop - 540, 492, kStageH + 4 - kBodyTop, kWood, kDarkWood, 8),
+  b.symbol("drawer_body", {frame({box(4, kBodyTop - 540, 492, kStageH - 4 - kBodyTop, kWood, kDarkWood, 8),
                                   box(kWindowX - kBoundaryX - 14, kWindowY - 554, kWindowW + 28, kWindowH + 28, kDarkWood, kDarkWood, 0, 10),
                                   rect(kWindowX - kBoundaryX + kWindowW + 14, kWindowY - 540, 48, kWindowH, rgb(0x000000, 0.12), 14)})});
   b.put("chouti", "drawer_body", kBoundaryX, 540);

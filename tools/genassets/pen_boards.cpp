@@ -296,8 +296,9 @@ void rowDragBoard(ScreenBuilder& b, const PenVariant& v) {
   for (int r = 0; r < 7; ++r) {
     double y = 215 + r * 100;
     // The count to mark, on a badge in the colour of the pen that marks this row.
-    b.draw(disc(150, y, 36, 36, rowPenColour(kRowPen[r]), palette::ink, 4));
-    b.draw(text(std::to_string(kRowCounts[r]), 114, y - 30, 72, 60, 40, palette::ink, true));
+    const Legible badge = legibleOn(rowPenColour(kRowPen[r]));
+    b.draw(disc(150, y, 36, 36, badge.fill, palette::ink, 4));
+    b.draw(text(std::to_string(kRowCounts[r]), 114, y - 30, 72, 60, 40, badge.text, true));
     for (int k = 1; k <= 6; ++k)
       b.put(std::string(1, kRows[r]) + std::to_string(k), "rowitem" + std::to_string(kRowPen[r]), 180 + k * 95, y);
   }

@@ -198,8 +198,9 @@ void numberedDots(ScreenBuilder& b, const std::vector<Vec2>& at, double radius, 
   for (size_t i = 0; i < at.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     std::string sym = nameOf('d', k);
-    still(b, sym, {disc(0, 0, radius, radius, cardColour(k), palette::white, 6),
-                   text(std::to_string(k), -radius, -radius, 2 * radius, 2 * radius, fontSize, palette::white, true)});
+    const Legible l = legibleOn(cardColour(k));
+    still(b, sym, {disc(0, 0, radius, radius, l.fill, palette::white, 6),
+                   text(std::to_string(k), -radius, -radius, 2 * radius, 2 * radius, fontSize, l.text, true)});
     b.put(nameOf('a', k), sym, at[i].x, at[i].y);
   }
 }
@@ -288,7 +289,8 @@ void vanishingBoard(ScreenBuilder& b) {
       if (order[s] == names[i]) {
         sym = "card" + std::to_string(s + 1);
         still(b, sym, {box(-65, -60, 130, 120, palette::white, cardColour(static_cast<int>(s) + 1), 6, 20),
-                       text(std::to_string(s + 1), -65, -55, 130, 110, 70, cardColour(static_cast<int>(s) + 1), true)});
+                       // The card shows at 0.6 (below): only a numeral near black still reads on it then.
+                       text(std::to_string(s + 1), -65, -55, 130, 110, 70, darkenedAgainst(cardColour(static_cast<int>(s) + 1), palette::white, 19), true)});
       }
     size_t cell = (i * 11) % names.size();
     Placement& p = b.put(names[i], sym, 480 + 160.0 * static_cast<double>(cell % 7), 250 + 140.0 * static_cast<double>(cell / 7));
@@ -320,7 +322,7 @@ void latchBoard(ScreenBuilder& b) {
   for (int i = 0; i < 2; ++i) append(apples, moved(apple(), -300 + i * 150, 0, 1.2));
   Pictures asked = apples;
   asked.push_back(box(120, -110, 220, 220, palette::white, palette::ink, 8, 30));
-  asked.push_back(text("?", 120, -110, 220, 220, 150, palette::grey, true));
+  asked.push_back(text("?", 120, -110, 220, 220, 150, darkenedAgainst(palette::grey, palette::white), true));
   Pictures answered = apples;
   answered.push_back(box(120, -110, 220, 220, palette::white, palette::green, 8, 30));
   append(answered, moved(numeral(2, palette::green), 230, 0, 1.2));

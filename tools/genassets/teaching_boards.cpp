@@ -132,7 +132,7 @@ std::map<int, Page> pages() {
              for (int k = 1; k <= 4; ++k) {
                Pictures full = basket;
                for (int i = 0; i < k; ++i) append(full, moved(apple(), -180 + i * 120, -30, 0.8));
-               append(full, {text(std::to_string(k), -260, 60, 520, 90, 80, palette::white, true)});
+               append(full, {text(std::to_string(k), -260, 60, 520, 90, 80, palette::ink, true)});
                fs.push_back(frame(full, "", stop()));
              }
              b.symbol("basket", std::move(fs));
