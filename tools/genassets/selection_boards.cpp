@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
 #include "pen_art.h"
@@ -383,18 +382,18 @@ void swapBoard(ScreenBuilder& b) {
 
 // --- choose and place ------------------------------------------------------------------
 
-// Seven shapes above seven empty frames, left of the drawer; frame k+1 of a
-// frame shows shape k, and a hand points at the first shape. The drawer and
-// the turntable stand without logic on this page; the drawer shows the same
-// shapes as pictures.
+// Seven shapes above seven empty frames; frame k+1 of a frame shows shape k,
+// and a hand points at the first shape. The drawer and the turntable stand
+// without logic on this page: they are placed and draw nothing, so that
+// nothing on the page looks as if it could be pulled or turned.
 void placeBoard(ScreenBuilder& b) {
-  const double pitch = 175, first = 190;
+  const double pitch = 175, first = 960 - 3 * pitch;
   for (int k = 1; k <= 7; ++k) {
     std::string sym = "shape" + std::to_string(k);
     still(b, sym, {kindShape(k, 0, 0, 140, kindColour(k), palette::ink, 5)});
     b.put(nameOf('a', k), sym, first + (k - 1) * pitch, 340);
   }
-  hintHand(b, {240, 256}, 180);
+  hintHand(b, {first + 50, 256}, 180);
   Pictures empty = {box(-78, -78, 156, 156, rgb(0xFFFFFF, 0.8), palette::grey, 6, 24)};
   std::vector<Frame> frames = {frame(empty, "", stop())};
   for (int k = 1; k <= 7; ++k) {
@@ -405,11 +404,9 @@ void placeBoard(ScreenBuilder& b) {
   b.symbol("frame_slot", std::move(frames));
   for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", first + (m - 1) * pitch, 590);
 
-  still(b, "turntable", {ellipse(0, 0, 90, 90, rgb(0xCFD8DC)), ring(0, 0, 90, 90, palette::grey, 6), ellipse(0, 0, 16, 16, palette::ink),
-                         line({{0, -80}, {0, 80}}, palette::grey, 4), line({{-80, 0}, {80, 0}}, palette::grey, 4)});
-  b.put("zhuanpan", "turntable", 1190, 780);
-  // No aids a1.. inside the panel: they would share the names of the sources.
-  drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
+  b.symbol("idle", {frame({})});
+  // Where nothing else is, so that a press there reaches none of the shapes or frames.
+  for (const char* name : {"zhuanpan", "chouti", "jiaoju", "bashou"}) b.put(name, "idle", 1750, 470);
 }
 
 const char* formName(pelmora::LineForm form) {
