@@ -1,6 +1,7 @@
 // Every lesson screen as a child first sees it, reached the way a child
-// reaches it: no two screens show the same board, no two screens of a lesson
-// draw their pieces alike, and nothing drawn lies off the stage.
+// reaches it: no two screens show the same board, no two stories happen in
+// one place, no two screens of a lesson draw their pieces alike, and nothing
+// drawn lies off the stage.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -85,6 +86,9 @@ double difference(const Board& a, const Board& b) {
 // an edge otherwise changes no verdict.
 constexpr double kSameBoardInALesson = 0.03;
 constexpr double kCopiedBoard = 0.02;
+// Each lesson's story happens in a place of its own: two stories that share
+// their place and differ only in their animals stay below this.
+constexpr double kOtherPlace = 0.10;
 
 // A piece's picture as a child sees it whatever its size: its first frame's
 // shapes and colours, measured from the middle of what they cover in
@@ -203,13 +207,12 @@ class LessonBoardsTest : public AppFixture {
 TEST_F(LessonBoardsTest, NoTwoScreensShowTheSameBoard) {
   walk();
   ASSERT_EQ(boards.size(), 24u * 8);
-  auto scene = [](const Board& b) { return b.path.ends_with("/qingjing"); };
+  auto story = [](const Board& b) { return b.path.ends_with("/qingjing"); };
   for (size_t i = 0; i < boards.size(); ++i)
     for (size_t j = i + 1; j < boards.size(); ++j) {
       const bool oneLesson = i / 8 == j / 8;
-      // The scenes of different lessons share their meadow by design; their animals tell them apart.
-      if (!oneLesson && (scene(boards[i]) || scene(boards[j]))) continue;
-      EXPECT_GE(difference(boards[i], boards[j]), oneLesson ? kSameBoardInALesson : kCopiedBoard)
+      const bool twoStories = story(boards[i]) && story(boards[j]);
+      EXPECT_GE(difference(boards[i], boards[j]), twoStories ? kOtherPlace : oneLesson ? kSameBoardInALesson : kCopiedBoard)
           << boards[i].path << " and " << boards[j].path;
       // Within a lesson each screen's pieces are things of their own, at any size.
       if (!oneLesson) continue;

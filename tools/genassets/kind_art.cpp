@@ -98,24 +98,24 @@ std::vector<Picture> pieceOf(PieceLook look, int kind, double s) {
     case PieceLook::Shapes: p.push_back(kindShape(kind, 0, 0, s, c, ink, 4)); break;
     case PieceLook::Friends: {
       // A shape with a face, standing on two legs.
-      const auto body = kindOutline(kind, 0, -0.04 * s, 0.96 * s);
+      const auto body = kindOutline(kind, 0, -0.04 * s, s);
       const double foot = lowest(body) + 0.09 * s;
       for (double side : {-1.0, 1.0}) {
         p.push_back(line({{tenth(side * 0.14 * s), 0}, {tenth(side * 0.14 * s), tenth(foot)}}, ink, w * 1.5));
         p.push_back(ellipse(tenth(side * 0.19 * s), tenth(foot), tenth(0.09 * s), tenth(0.045 * s), ink));
       }
       p.push_back(outline(body, c, ink, 4));
-      face(p, middleOf(kind, 0, -0.04 * s, 0.96 * s), true);
+      face(p, middleOf(kind, 0, -0.04 * s, s), true);
       break;
     }
     case PieceLook::Fish: {
       // A shape swimming to the left: a tail behind it, an eye in front.
-      const Middle m = middleOf(kind, -0.08 * s, 0, 0.92 * s);
+      const Middle m = middleOf(kind, -0.08 * s, 0, s);
       // The tail starts inside the body where it is widest at the eye's height, so it never floats.
-      const double root = std::min(rightAt(kindOutline(kind, -0.08 * s, 0, 0.92 * s), m.y), 0.36 * s) - 0.06 * s;
+      const double root = std::min(rightAt(kindOutline(kind, -0.08 * s, 0, s), m.y), 0.36 * s) - 0.06 * s;
       p.push_back(outline({{tenth(root), tenth(m.y)}, {tenth(root + 0.3 * s), tenth(m.y - 0.26 * s)}, {tenth(root + 0.3 * s), tenth(m.y + 0.26 * s)}},
                           dark, ink, 4));
-      p.push_back(kindShape(kind, -0.08 * s, 0, 0.92 * s, c, ink, 4));
+      p.push_back(kindShape(kind, -0.08 * s, 0, s, c, ink, 4));
       p.push_back(disc(tenth(m.x - 0.42 * m.r), tenth(m.y - 0.2 * m.r), tenth(0.28 * m.r), tenth(0.28 * m.r), palette::white, ink,
                        tenth(std::max(2.0, 0.06 * m.r))));
       p.push_back(ellipse(tenth(m.x - 0.48 * m.r), tenth(m.y - 0.2 * m.r), tenth(0.14 * m.r), tenth(0.14 * m.r), ink));
@@ -125,8 +125,8 @@ std::vector<Picture> pieceOf(PieceLook look, int kind, double s) {
     }
     case PieceLook::Balloons: {
       // A shape on a string, with a shine.
-      const auto body = kindOutline(kind, 0, -0.06 * s, 0.94 * s);
-      const Middle m = middleOf(kind, 0, -0.06 * s, 0.94 * s);
+      const auto body = kindOutline(kind, 0, -0.06 * s, s);
+      const Middle m = middleOf(kind, 0, -0.06 * s, s);
       const double knot = bottomAt(body, 0);
       p.push_back(line({{0, tenth(knot)}, {tenth(0.06 * s), tenth(knot + 0.1 * s)}, {tenth(-0.05 * s), tenth(knot + 0.2 * s)}, {tenth(0.03 * s), tenth(knot + 0.3 * s)}},
                        rgb(0x607D8B), w));
@@ -137,20 +137,20 @@ std::vector<Picture> pieceOf(PieceLook look, int kind, double s) {
     }
     case PieceLook::Cars: {
       // A shape riding on a chassis with two wheels.
-      p.push_back(kindShape(kind, 0, -0.1 * s, 0.88 * s, c, ink, 4));
-      p.push_back(box(tenth(-0.48 * s), tenth(0.22 * s), tenth(0.96 * s), tenth(0.14 * s), dark, ink, 3, tenth(0.07 * s)));
-      p.push_back(disc(tenth(-0.4 * s), tenth(0.29 * s), tenth(0.04 * s), tenth(0.04 * s), palette::sun, ink, 2));
+      p.push_back(kindShape(kind, 0, -0.1 * s, s, c, ink, 4));
+      p.push_back(box(tenth(-0.52 * s), tenth(0.26 * s), tenth(1.04 * s), tenth(0.14 * s), dark, ink, 3, tenth(0.07 * s)));
+      p.push_back(disc(tenth(-0.44 * s), tenth(0.33 * s), tenth(0.04 * s), tenth(0.04 * s), palette::sun, ink, 2));
       for (double side : {-1.0, 1.0}) {
-        p.push_back(disc(tenth(side * 0.28 * s), tenth(0.43 * s), tenth(0.15 * s), tenth(0.15 * s), ink, palette::grey, 4));
-        p.push_back(ellipse(tenth(side * 0.28 * s), tenth(0.43 * s), tenth(0.06 * s), tenth(0.06 * s), palette::white));
+        p.push_back(disc(tenth(side * 0.3 * s), tenth(0.47 * s), tenth(0.15 * s), tenth(0.15 * s), ink, palette::grey, 4));
+        p.push_back(ellipse(tenth(side * 0.3 * s), tenth(0.47 * s), tenth(0.06 * s), tenth(0.06 * s), palette::white));
       }
       break;
     }
     case PieceLook::Blocks: {
       // A thick wooden block: its side shows below and to the right.
-      p.push_back(kindShape(kind, 0.06 * s, 0.06 * s, 0.94 * s, dark, ink, 4));
-      p.push_back(kindShape(kind, -0.03 * s, -0.03 * s, 0.94 * s, c, ink, 4));
-      auto edge = kindOutline(kind, -0.03 * s, -0.03 * s, 0.66 * s);
+      p.push_back(kindShape(kind, 0.06 * s, 0.06 * s, s, dark, ink, 4));
+      p.push_back(kindShape(kind, -0.03 * s, -0.03 * s, s, c, ink, 4));
+      auto edge = kindOutline(kind, -0.03 * s, -0.03 * s, 0.7 * s);
       edge.push_back(edge.front());
       p.push_back(line(edge, rgb(0xFFFFFF, 0.55), w));
       break;
@@ -166,8 +166,8 @@ std::vector<Picture> pieceOf(PieceLook look, int kind, double s) {
     }
     case PieceLook::Lollipops: {
       // A sweet in the shape on a stick, with a swirl.
-      const auto body = kindOutline(kind, 0, -0.08 * s, 0.9 * s);
-      const Middle m = middleOf(kind, 0, -0.08 * s, 0.9 * s);
+      const auto body = kindOutline(kind, 0, -0.08 * s, s);
+      const Middle m = middleOf(kind, 0, -0.08 * s, s);
       const double from = bottomAt(body, 0) - 0.04 * s;
       p.push_back(box(tenth(-0.045 * s), tenth(from), tenth(0.09 * s), tenth(0.3 * s), palette::white, rgb(0x78909C), 3, tenth(0.04 * s)));
       p.push_back(outline(body, c, ink, 4));
