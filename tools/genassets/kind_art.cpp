@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "scene_art.h"
 #include "shell/lesson_runs.h"
 
 namespace gen {
@@ -200,7 +201,24 @@ bool pieceShowsUp() {
   return currentLook != PieceLook::Shapes && currentLook != PieceLook::Blocks && currentLook != PieceLook::Cookies;
 }
 
-std::vector<Picture> kindPiece(int kind, double size) { return pieceOf(currentLook, kind, size); }
+std::vector<Picture> kindPiece(int kind, double size) {
+  // A piece turns and snaps about its registration point, so whatever sticks
+  // out of its shape (legs, a tail, a string) is balanced about the middle.
+  std::vector<Picture> p = pieceOf(currentLook, kind, size);
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  auto cover = [&](double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  };
+  for (const Picture& q : p) {
+    if (q.kind == PictureKind::Polygon || q.kind == PictureKind::Polyline) {
+      for (const Vec2& pt : q.points) cover(pt.x, pt.y);
+    } else {
+      cover(q.x, q.y);
+      cover(q.x + q.w, q.y + q.h);
+    }
+  }
+  return art::moved(p, tenth(-(x0 + x1) / 2), tenth(-(y0 + y1) / 2));
+}
 
 std::string kindName(int kind) {
   static const char* colours[] = {"red", "blue", "yellow", "green", "purple"};
