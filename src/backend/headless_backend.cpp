@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -23,12 +22,13 @@ class HeadlessBackend : public Backend {
       if (*options_.script == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
       } else {
-        std::ifstream in(*options_.script);
-        if (!in) {
-          std::cerr << "pelmora: cannot read script " << *options_.script << '\n';
+        std::string error;
+        auto read = readScriptFile(*options_.script, &error);
+        if (!read) {
+          std::cerr << "pelmora: " << error << '\n';
           return 2;
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text = std::move(*read);
       }
       auto parsed = parseScript(text);
       if (auto* e = std::get_if<std::string>(&parsed)) {
