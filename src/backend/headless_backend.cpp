@@ -38,10 +38,14 @@ class HeadlessBackend : public Backend {
       steps = std::get<std::vector<ScriptStep>>(std::move(parsed));
     }
     rt.boot(kRootScreen);
-    if (!runScript(rt, renderer, steps, std::cerr)) return 1;
-    if (options_.runMs > 0) rt.advance(options_.runMs);
+    const bool ran = runScript(rt, renderer, steps, std::cerr);
+    if (ran && options_.runMs > 0) rt.advance(options_.runMs);
     std::cout.flush();
-    return 0;
+    if (rt.fatal()) {
+      std::cerr << "pelmora: " << *rt.fatal() << '\n';
+      return 1;
+    }
+    return ran ? 0 : 1;
   }
 
  private:

@@ -374,6 +374,11 @@ void Runtime::complete(LoaderSlot& slot, const std::string& path) {
   if (!assets) {
     log_.fault(error);
     slot.state_ = LoaderSlot::State::Empty;
+    const auto& essential = options_.essential;
+    if (!fatal_ && std::find(essential.begin(), essential.end(), path) != essential.end()) {
+      fatal_ = error;
+      quit();
+    }
     return;
   }
   auto screen = std::make_unique<Screen>(*this, assets, slot);

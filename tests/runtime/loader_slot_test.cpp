@@ -440,6 +440,32 @@ TEST_F(LoaderSlotTest, ABadScreenFileLeavesTheSlotEmptyWithOneLogLineAndTheAppli
   }
 }
 
+TEST(EssentialScreenTest, OneThatCannotBeReadEndsTheApplicationWithWhyAndAnyOtherDoesNot) {
+  struct Case {
+    const char* path;
+    bool ends;
+  };
+  for (const Case& c : {Case{"home", true}, Case{"other", false}}) {
+    SCOPED_TRACE(c.path);
+    TempApp app;
+    app.writeText("home.json", "{");
+    app.writeText("other.json", "{");
+    RuntimeOptions o;
+    o.appDir = app.dir();
+    o.essential = {"home"};
+    Runtime rt(std::move(o));
+    rt.boot(c.path);
+    EXPECT_EQ(rt.quitRequested(), c.ends);
+    if (c.ends) {
+      ASSERT_TRUE(rt.fatal());
+      EXPECT_EQ(*rt.fatal(), rt.log().faults().at(0));
+      EXPECT_NE(rt.fatal()->find((app.dir() / "home.json").string()), std::string::npos) << *rt.fatal();
+    } else {
+      EXPECT_FALSE(rt.fatal());
+    }
+  }
+}
+
 TEST_F(LoaderSlotTest, AskingForWhatTheFileLacksEndsTheHandlerWithALogLineNamingScreenAndName) {
   struct Case {
     const char* what;
