@@ -54,6 +54,7 @@ void Runtime::advance(int64_t ms) {
   const int64_t target = now_ + std::max<int64_t>(ms, 0);
   endTurn();
   for (;;) {
+    mixer_.startReady();
     std::optional<int64_t> soundEnd = mixer_.nextEnd();
     std::optional<int64_t> timerDue = timers_.nextDue();
     int64_t next = nextFrameAt_;
