@@ -6,6 +6,7 @@
 # has, and the word error is printed overall, by kind of voice and for the
 # number words. Not run by the tests: it takes about ten minutes.
 #   bench/voice_bench.sh [BUILD_DIR] [OUT_DIR]
+# flite-slt-stretch1.1 is how flite spoke every voice before the voice folder.
 # Needs pocketsphinx pocketsphinx-en-us festival festvox-us-slt-hts
 # festvox-kallpc16k festvox-kdlpc16k flite espeak-ng sox jq python3.
 set -euo pipefail
@@ -57,8 +58,9 @@ festival_all() {
   wait "${pids[@]}"
 }
 
-candidates=(festival-slt-hts festival-kal festival-ked flite-slt flite-slt-stretch1.1 flite-rms flite-kal16
-            flite-kal flite-awb espeak-ng)
+# VOICE_BENCH_VOICES="festival-slt-hts flite-slt" measures only those beside pelmora's.
+read -r -a candidates <<< "${VOICE_BENCH_VOICES:-festival-slt-hts festival-kal festival-ked flite-slt \
+  flite-slt-stretch1.1 flite-rms flite-kal16 flite-kal flite-awb espeak-ng}"
 for cand in "${candidates[@]}"; do
   mkdir -p "$out/$cand"
   case $cand in
@@ -77,21 +79,24 @@ while IFS=$'\t' read -r file text; do
 done < "$out/pelmora/voices.tsv"
 candidates=(pelmora "${candidates[@]}")
 
-# The recognizer hears 16 kHz mono; each candidate is one batch, several at once.
-recognize() {
-  local dir=$1
+# The recognizer hears 16 kHz mono. Each candidate's texts go in a few
+# batches, and the batches of all candidates run several at once.
+chunks=3
+for cand in "${candidates[@]}"; do
+  dir=$out/$cand
   mkdir -p "$dir/16k"
   cut -f1 "$texts" | while read -r id; do
     sox "$dir/$id.wav" -r 16000 -c 1 -b 16 "$dir/16k/$id.wav"
+    printf '%s\t%s\n' "$id" "$(soxi -D "$dir/$id.wav")" >&3
     echo "$id"
-  done > "$dir/ctl"
-  pocketsphinx_batch -hmm "$model/en-us" -lm "$model/en-us.lm.bin" -dict "$model/cmudict-en-us.dict" \
-    -adcin yes -adchdr 44 -cepdir "$dir/16k" -cepext .wav -ctl "$dir/ctl" -hyp "$dir/hyp" -logfn "$dir/log"
-  for id in $(cut -f1 "$texts"); do printf '%s\t%s\n' "$id" "$(soxi -D "$dir/$id.wav")"; done > "$dir/seconds"
-}
-export -f recognize
-export texts model
-printf '%s\n' "${candidates[@]}" | sed "s|^|$out/|" | xargs -P "$jobs" -I{} bash -c 'recognize {}'
+  done > "$dir/ctl" 3> "$dir/seconds"
+  for ((k = 0; k < chunks; k++)); do
+    awk -v n="$chunks" -v k="$k" 'NR % n == k' "$dir/ctl" > "$dir/ctl.$k"
+    printf '%s %s\n' "$dir" "$k"
+  done
+done | xargs -P "$jobs" -n 2 sh -c 'pocketsphinx_batch -hmm "$0/en-us" -lm "$0/en-us.lm.bin" -dict "$0/cmudict-en-us.dict" \
+  -adcin yes -adchdr 44 -cepdir "$1/16k" -cepext .wav -ctl "$1/ctl.$2" -hyp "$1/hyp.$2" -logfn "$1/log.$2"' "$model"
+for cand in "${candidates[@]}"; do cat "$out/$cand"/hyp.* > "$out/$cand/hyp"; done
 
 python3 - "$out" "$texts" "$out/kinds.tsv" "${candidates[@]}" <<'EOF'
 import re, sys

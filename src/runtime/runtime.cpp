@@ -28,6 +28,7 @@ Runtime::Runtime(RuntimeOptions options)
       stage_(std::make_shared<Stage>(*this, options_.stageWidth, options_.stageHeight)),
       mixer_(now_),
       rng_(options_.seed) {
+  sounds_.setVoiceFolder(options_.voiceDir);
   rootSlot_ = makeSlot(system_, "");
   rootSlot_->setName("window");
   stage_->addChild(rootSlot_);

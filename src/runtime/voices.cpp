@@ -1,5 +1,6 @@
 #include "runtime/voices.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,7 @@ Voice makeVoice(const std::filesystem::path& folder, std::string_view text) {
   Voice v;
   if (!folder.empty()) {
     if (auto file = findVoiceFile(folder, text)) {
-      auto decoded = decodeSoundFile(*file);
+      auto decoded = decodeSoundFile(folder, *file);
       if (auto* pcm = std::get_if<Pcm>(&decoded)) {
         v.pcm = std::move(*pcm);
         trimQuietEnds(v.pcm);

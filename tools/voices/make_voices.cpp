@@ -40,7 +40,7 @@ constexpr int kPhrasePauseMs = 220;
 // break; shorter ones are the closures of stops, part of a word.
 constexpr int kPhraseBreakMs = 90;
 constexpr int kQuiet = 200;
-constexpr double kVorbisQuality = 0.5;
+constexpr double kVorbisQuality = 0.3;
 // What the files depend on besides the text: changing any of it makes every file again.
 std::string settings() {
   std::ostringstream s;
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   for (const auto& t : todo) {
     Pcm voice;
     for (const auto& wav : pieces[t]) {
-      auto decoded = pelmora::decodeSoundFile(wav);
+      auto decoded = pelmora::decodeSoundFile(work, wav);
       auto* spoken = std::get_if<Pcm>(&decoded);
       if (!spoken || spoken->channels != 1) {
         std::cerr << "pelmora_make_voices: festival gave no speech for \"" << t << "\"\n";
