@@ -4,6 +4,7 @@
 // when its samples end; an intro is heard soon after the click that opened
 // its screen.
 #include "app/app.h"
+#include "runtime/sound_file.h"
 #include "runtime/voices.h"
 #include "shell/lesson_runs.h"
 #include "shell/screen_kinds.h"
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-// The voices are made in a voice far clearer than the program's, at build time.
+// The voices are made in a voice far clearer than the program's, at build
+// time, with no more than a little quiet before and after.
 TEST(VoiceFolder, TheBuildMadeAFileForEveryTextTheScreensSpeak) {
   const auto appDir = findAppDir(std::nullopt, "");
   ASSERT_TRUE(appDir);
@@ -86,6 +88,14 @@ TEST(VoiceFolder, TheBuildMadeAFileForEveryTextTheScreensSpeak) {
     auto file = findVoiceFile(folder, text);
     ASSERT_TRUE(file) << text;
     EXPECT_EQ(file->filename(), voiceKey(text) + kBuiltVoiceEnding) << text;
+    auto decoded = decodeSoundFile(folder, *file);
+    ASSERT_TRUE(std::holds_alternative<Pcm>(decoded)) << text;
+    const Pcm& pcm = std::get<Pcm>(decoded);
+    int64_t first = 0, last = pcm.frames() - 1;
+    while (first < pcm.frames() && std::abs(pcm.samples[size_t(first)]) <= 200) ++first;
+    while (last > first && std::abs(pcm.samples[size_t(last)]) <= 200) --last;
+    EXPECT_LE(first * 1000 / pcm.rate, 50) << text;
+    EXPECT_LE((pcm.frames() - 1 - last) * 1000 / pcm.rate, 50) << text;
   }
 }
 
