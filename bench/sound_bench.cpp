@@ -245,10 +245,11 @@ Press pressBeforeTheNarrationIsMade(bool voiceFolder, int lesson) {
       auto steps = std::get<std::vector<ScriptStep>>(parseScript(script));
       runScript(*rt, renderer, steps, err);
     };
+    rt->boot(kRootScreen);
     run("wait 2100\n" + std::string(lesson <= 12 ? "click @window/ld/a1" : "click @window/ld/a2") +
         "\nwait 50\nclick @window/ld/ld/a" + std::to_string(lesson) + "\nwait 1200\n");
     while (rt->sounds().busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    run("click @window/ld/ld/ld/a3\n");
+    run("click @window/ld/ld/ld/a3\nwait 40\n");
     const auto pressed = Clock::now();
     auto start = Clock::now();
     run("click @yindao\n");
@@ -268,6 +269,8 @@ Press pressBeforeTheNarrationIsMade(bool voiceFolder, int lesson) {
       std::this_thread::sleep_until(due);
     }
     p.untilHeardMs = msSince(pressed);
+    // The sink outlives this runtime, and the next one numbers its channels from 1 again.
+    for (const auto& c : std::vector<ChannelRef>(rt->mixer().playing())) c->stop();
   }
   sched_setaffinity(0, sizeof all, &all);
   return p;
