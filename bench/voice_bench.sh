@@ -58,8 +58,8 @@ festival_all() {
   wait "${pids[@]}"
 }
 
-# VOICE_BENCH_VOICES="festival-slt-hts flite-slt" measures only those beside pelmora's.
-read -r -a candidates <<< "${VOICE_BENCH_VOICES:-festival-slt-hts festival-kal festival-ked flite-slt \
+# VOICE_BENCH_VOICES="festival-slt-hts flite-slt" measures only those beside pelmora's; "" none.
+read -r -a candidates <<< "${VOICE_BENCH_VOICES-festival-slt-hts festival-kal festival-ked flite-slt \
   flite-slt-stretch1.1 flite-rms flite-kal16 flite-kal flite-awb espeak-ng}"
 for cand in "${candidates[@]}"; do
   mkdir -p "$out/$cand"
@@ -79,14 +79,17 @@ while IFS=$'\t' read -r file text; do
 done < "$out/pelmora/voices.tsv"
 candidates=(pelmora "${candidates[@]}")
 
-# The recognizer hears 16 kHz mono. Each candidate's texts go in a few
-# batches, and the batches of all candidates run several at once.
+# The recognizer hears 16 kHz mono, every voice between the same 300 ms of
+# quiet: some voices bring their own, and the recognizer hears a first word
+# better after some (as a child hears a voice after the quiet of a click).
+# Each candidate's texts go in a few batches, and the batches of all
+# candidates run several at once.
 chunks=3
 for cand in "${candidates[@]}"; do
   dir=$out/$cand
   mkdir -p "$dir/16k"
   cut -f1 "$texts" | while read -r id; do
-    sox "$dir/$id.wav" -r 16000 -c 1 -b 16 "$dir/16k/$id.wav"
+    sox "$dir/$id.wav" -r 16000 -c 1 -b 16 "$dir/16k/$id.wav" silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse pad 0.3 0.3
     printf '%s\t%s\n' "$id" "$(soxi -D "$dir/$id.wav")" >&3
     echo "$id"
   done > "$dir/ctl" 3> "$dir/seconds"

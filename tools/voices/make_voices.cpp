@@ -4,9 +4,11 @@
 // to run inside the program.
 //
 // A calm pace comes from pauses, not from slower sounds (stretching made
-// the words harder to understand): each sentence is spoken on its own and
-// the sentences are joined by a pause, and the short breaks festival leaves
-// at a comma are lengthened to a phrase's pause.
+// the words harder to understand): the text is spoken whole, as festival
+// phrases it, and then each pause festival put after a sentence is made at
+// least kSentencePauseMs long and each after a comma, colon or semicolon
+// at least kPhrasePauseMs. Speaking each sentence or phrase on its own
+// would add more pauses, but the words were then harder to understand.
 //
 // Only the missing files are made; a change of how they are made (this
 // tool's settings, recorded in the folder) makes them all again, and a file
@@ -17,6 +19,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -36,34 +39,14 @@ namespace fs = std::filesystem;
 constexpr const char* kFestivalVoice = "voice_cmu_us_slt_arctic_hts";
 constexpr int kSentencePauseMs = 450;
 constexpr int kPhrasePauseMs = 220;
-// A quiet run inside a sentence at least this long is festival's phrase
-// break; shorter ones are the closures of stops, part of a word.
-constexpr int kPhraseBreakMs = 90;
 constexpr int kQuiet = 200;
 constexpr double kVorbisQuality = 0.3;
 // What the files depend on besides the text: changing any of it makes every file again.
 std::string settings() {
   std::ostringstream s;
-  s << kFestivalVoice << ' ' << kSentencePauseMs << ' ' << kPhrasePauseMs << ' ' << kPhraseBreakMs << ' ' << kQuiet
+  s << kFestivalVoice << ' ' << kSentencePauseMs << ' ' << kPhrasePauseMs << " whole, by punctuation " << kQuiet
     << ' ' << pelmora::kVoiceEdgeMs << ' ' << kVorbisQuality << '\n';
   return s.str();
-}
-
-// The text's sentences, each with its closing mark.
-std::vector<std::string> sentences(const std::string& text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (size_t i = 0; i < text.size(); ++i) {
-    cur += text[i];
-    const bool mark = text[i] == '.' || text[i] == '!' || text[i] == '?';
-    if (mark && (i + 1 == text.size() || text[i + 1] == ' ')) {
-      out.push_back(cur);
-      cur.clear();
-      while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-    }
-  }
-  if (cur.find_first_not_of(' ') != std::string::npos) out.push_back(cur);
-  return out;
 }
 
 std::string schemeString(const std::string& s) {
@@ -84,29 +67,57 @@ bool run(const std::vector<std::string>& argv, pid_t* pid) {
 
 bool loud(const Pcm& p, int64_t f) { return std::abs(p.samples[size_t(f)]) > kQuiet; }
 
-// One sentence as festival spoke it, without its quiet ends and with its
-// phrase breaks lengthened; mono.
-Pcm shapeSentence(const Pcm& spoken) {
+// The pauses of a spoken text, in seconds, from festival's segments
+// (utt.save.segs), each with the length it should have by the punctuation
+// of the word before it (pelmora_words below); 0: as festival made it.
+struct Pause {
+  double from, to;
+  int wantMs = 0;
+};
+std::vector<Pause> pausesOf(const fs::path& segs) {
+  std::ifstream in(segs);
+  std::vector<Pause> out;
+  std::string line;
+  while (std::getline(in, line) && line != "#") {
+  }
+  double before = 0, end = 0;
+  std::string name;
+  int colour = 0;
+  while (in >> end >> colour >> name) {
+    if (name == "pau") out.push_back({before, end});
+    before = end;
+  }
+  std::ifstream words(fs::path(segs).replace_extension(".words"));
+  double wend;
+  std::string punc;
+  while (words >> wend >> punc)
+    for (Pause& p : out)
+      if (std::abs(p.from - wend) < 0.003) {
+        if (punc.find_first_of(".!?") != std::string::npos) p.wantMs = kSentencePauseMs;
+        else if (punc.find_first_of(",:;") != std::string::npos) p.wantMs = kPhrasePauseMs;
+      }
+  return out;
+}
+
+// A text as festival spoke it, without its quiet ends and with each pause
+// inside it as long as it should be; mono.
+Pcm shapeSpeech(const Pcm& spoken, const std::vector<Pause>& pauses) {
   Pcm out;
   out.rate = spoken.rate;
   const int64_t n = spoken.frames();
   int64_t first = 0, last = n - 1;
   while (first < n && !loud(spoken, first)) ++first;
   while (last > first && !loud(spoken, last)) --last;
-  const int64_t minBreak = int64_t(spoken.rate) * kPhraseBreakMs / 1000;
-  const int64_t pause = int64_t(spoken.rate) * kPhrasePauseMs / 1000;
-  int64_t quietFrom = -1;
+  // Where to add quiet, and how much: in the middle of each inner pause.
+  std::map<int64_t, int64_t> more;
+  for (const Pause& p : pauses) {
+    const int64_t from = std::llround(p.from * spoken.rate), to = std::llround(p.to * spoken.rate);
+    if (from <= first || to >= last) continue;   // the text's own start and end
+    const int64_t want = int64_t(spoken.rate) * p.wantMs / 1000;
+    if (to - from < want) more[(from + to) / 2] = want - (to - from);
+  }
   for (int64_t f = first; f <= last; ++f) {
-    if (!loud(spoken, f)) {
-      if (quietFrom < 0) quietFrom = f;
-      continue;
-    }
-    if (quietFrom >= 0) {
-      const int64_t len = f - quietFrom;
-      out.samples.insert(out.samples.end(), spoken.samples.begin() + quietFrom, spoken.samples.begin() + f);
-      if (len >= minBreak && len < pause) out.samples.insert(out.samples.end(), size_t(pause - len), 0);
-      quietFrom = -1;
-    }
+    if (auto it = more.find(f); it != more.end()) out.samples.insert(out.samples.end(), size_t(it->second), 0);
     out.samples.push_back(spoken.samples[size_t(f)]);
   }
   return out;
@@ -157,25 +168,27 @@ int main(int argc, char** argv) {
   for (const auto& t : texts)
     if (!fs::exists(out / (pelmora::voiceKey(t) + pelmora::kBuiltVoiceEnding))) todo.push_back(t);
 
-  // Festival loads its voice once a process: a few processes, each a share of the sentences.
+  // Festival loads its voice once a process: a few processes, each a share of the texts.
   const fs::path work = out / "festival";
   fs::remove_all(work);
   fs::create_directories(work);
   std::vector<std::ofstream> scripts;
   for (int j = 0; j < jobs; ++j) {
     scripts.emplace_back(work / ("part" + std::to_string(j) + ".scm"));
-    scripts.back() << '(' << kFestivalVoice << ")\n";
+    scripts.back() << '(' << kFestivalVoice << ")\n"
+                   << "(define (pelmora_words u file) (let ((fd (fopen file \"w\")))"
+                   << " (mapcar (lambda (w) (format fd \"%f %s\\n\" (item.feat w \"word_end\")"
+                   << " (item.feat w \"R:Token.parent.punc\"))) (utt.relation.items u 'Word)) (fclose fd)))\n";
   }
-  std::map<std::string, std::vector<fs::path>> pieces;
-  size_t n = 0;
-  for (const auto& t : todo)
-    for (const auto& s : sentences(t)) {
-      fs::path wav = work / (std::to_string(n) + ".wav");
-      scripts[n % size_t(jobs)] << "(utt.save.wave (SynthText " << schemeString(s) << ") " << schemeString(wav.string())
-                                << " 'riff)\n";
-      pieces[t].push_back(wav);
-      ++n;
-    }
+  // Text k of `todo` is spoken into k.wav, with its segments and words beside it.
+  for (size_t k = 0; k < todo.size(); ++k) {
+    const fs::path wav = work / (std::to_string(k) + ".wav");
+    scripts[k % size_t(jobs)] << "(set! u (SynthText " << schemeString(todo[k]) << "))\n(utt.save.wave u "
+                              << schemeString(wav.string()) << " 'riff)\n(utt.save.segs u "
+                              << schemeString(fs::path(wav).replace_extension(".segs").string()) << ")\n(pelmora_words u "
+                              << schemeString(fs::path(wav).replace_extension(".words").string()) << ")\n";
+  }
+  const size_t n = todo.size();
   std::vector<pid_t> running;
   for (int j = 0; j < jobs && size_t(j) < n; ++j) {
     scripts[size_t(j)].close();
@@ -197,25 +210,19 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  for (const auto& t : todo) {
-    Pcm voice;
-    for (const auto& wav : pieces[t]) {
-      auto decoded = pelmora::decodeSoundFile(work, wav);
-      auto* spoken = std::get_if<Pcm>(&decoded);
-      if (!spoken || spoken->channels != 1) {
-        std::cerr << "pelmora_make_voices: festival gave no speech for \"" << t << "\"\n";
-        return 1;
-      }
-      Pcm sentence = shapeSentence(*spoken);
-      if (voice.rate == 0) {
-        voice.rate = sentence.rate;
-        voice.samples.assign(size_t(voice.rate) * pelmora::kVoiceEdgeMs / 1000, 0);
-      } else {
-        voice.samples.insert(voice.samples.end(), size_t(voice.rate) * kSentencePauseMs / 1000, 0);
-      }
-      voice.samples.insert(voice.samples.end(), sentence.samples.begin(), sentence.samples.end());
+  for (size_t k = 0; k < todo.size(); ++k) {
+    const std::string& t = todo[k];
+    const fs::path wav = work / (std::to_string(k) + ".wav");
+    auto decoded = pelmora::decodeSoundFile(work, wav);
+    auto* spoken = std::get_if<Pcm>(&decoded);
+    if (!spoken || spoken->channels != 1) {
+      std::cerr << "pelmora_make_voices: festival gave no speech for \"" << t << "\"\n";
+      return 1;
     }
-    voice.samples.insert(voice.samples.end(), size_t(voice.rate) * pelmora::kVoiceEdgeMs / 1000, 0);
+    Pcm voice = shapeSpeech(*spoken, pausesOf(fs::path(wav).replace_extension(".segs")));
+    const std::vector<int16_t> edge(size_t(voice.rate) * pelmora::kVoiceEdgeMs / 1000, 0);
+    voice.samples.insert(voice.samples.begin(), edge.begin(), edge.end());
+    voice.samples.insert(voice.samples.end(), edge.begin(), edge.end());
     const fs::path file = out / (pelmora::voiceKey(t) + pelmora::kBuiltVoiceEnding);
     const fs::path part = fs::path(file).concat(".part");
     if (!writeVorbis(part, voice)) {
