@@ -178,7 +178,7 @@ std::string drawerNarration(const DrawerRow& row, const DrawerBoard& d) {
                      : set == "apple" ? "apples"
                                       : "shapes";
   std::string say = std::string("Pull the handle to open the drawer. Drag the ") + aids + " out onto the table.";
-  if (row.turnStep) say += " Press one twice, quickly, to turn it.";
+  if (row.turnStep) say += " Press one twice to turn it.";
   switch (extraOf(row, d)) {
     case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
     case Extra::Child: say += " Put them around the child."; break;
@@ -196,6 +196,7 @@ void registerDrawerBoards() {
   forEachScreen<DrawerRow, DrawerBoard>({pelmora::drawerMembers(), pelmora::drawerReuses()}, kBoards, [](const DrawerRow& row, const DrawerBoard& d) {
     boards().claim(screenPath(row.run, row.screen), {mechanicOf(row, d), [&row, &d](ScreenBuilder& b, const LessonScreenInfo&) {
                                                        drawerBoard(b, row, d);
+                                                       b.introduce("Open the drawer, and take things out.");
                                                        b.narrate(drawerNarration(row, d));
                                                      }});
   });

@@ -87,7 +87,7 @@ Pictures meadow(bool snowy, Colour flowers, bool house) {
 std::string sceneNarration(const SceneLook& look) {
   const bool snowy = look.extra == Extra::Snow;
   const std::string one = animalWord(look.animal), many = animalWord(look.animal, look.count);
-  std::string say = snowy ? "It is snowing. Look at the snowman!" : "The sun is shining on the meadow.";
+  std::string say = snowy ? "It is snowing. Look at the snowman!" : "The sun is shining.";
   if (look.count == 1) {
     say += " Can you see the " + one + "? There is one " + one + ".";
   } else {
@@ -95,13 +95,15 @@ std::string sceneNarration(const SceneLook& look) {
     for (int k = 1; k <= look.count; ++k) counting.push_back(numberWord(k));
     std::string all = numberWord(look.count);
     all[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(all[0])));
-    say += " How many " + many + " can you see? Count them with me: " + listed(counting) + ". " + all + " " + many + "!";
+    std::string count = counting.front();
+    for (size_t k = 1; k < counting.size(); ++k) count += ", " + counting[k];
+    say += " How many " + many + " can you see? Let's count: " + count + ". " + all + " " + many + "!";
   }
-  if (look.house) say += " Can you see the house?";
-  if (!snowy) say += std::string(" Look at the ") + (look.flowers == palette::red ? "red" : look.flowers == palette::purple ? "purple" : look.flowers == palette::blue ? "blue" : "orange") + " flowers.";
+  // A scene that also has something to hear or press leaves the flowers out: one thing more is enough.
+  if (!snowy && look.extra == Extra::None) say += std::string(" Look at the ") + (look.flowers == palette::red ? "red" : look.flowers == palette::purple ? "purple" : look.flowers == palette::blue ? "blue" : "orange") + " flowers.";
   switch (look.extra) {
-    case Extra::Music: say += " Listen! A bird is singing in the tree."; break;
-    case Extra::ClipButton: say += " Press the apple card, and the tree fills with apples."; break;
+    case Extra::Music: say += " Listen! A bird is singing."; break;
+    case Extra::ClipButton: say += " Press the apple card. Apples fill the tree!"; break;
     case Extra::Riddle: say += " Press the question mark, and see who is in the box."; break;
     default: break;
   }
