@@ -207,8 +207,8 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
   // The loop: every frame shows what the frame has drawn.
   for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
 
-  b.introduce(std::string("Here is a story about ") + (look.count == 1 ? "a " : "the ") + animalWord(look.animal, look.count) +
-              (snowy ? " on a snowy day." : " on the meadow."));
+  // The story's task: find the animals its narration counts.
+  b.introduce(look.count == 1 ? "Let's find the " + animalWord(look.animal) + "!" : "Let's count the " + animalWord(look.animal, look.count) + "!");
   b.narrate(sceneNarration(look));
 
   switch (look.extra) {
