@@ -32,7 +32,7 @@ class VoiceTextsOfARun : public AppFixture, public ::testing::WithParamInterface
   }
 };
 
-TEST_P(VoiceTextsOfARun, IntrosAndNarrationsAreShortWhenSpoken) {
+TEST_P(VoiceTextsOfARun, IntrosAreOneShortSentenceAndNarrationsShortWhenSpoken) {
   for (std::string_view name : kLessonScreens) {
     auto kind = kindOfScreen(name);
     if (!kind) continue;
@@ -45,7 +45,10 @@ TEST_P(VoiceTextsOfARun, IntrosAndNarrationsAreShortWhenSpoken) {
     if (isChainFirst(*kind)) {
       const int intro = lengthOf(introSymbol(*kind));
       EXPECT_GT(intro, 0) << name;
-      EXPECT_LE(intro, kIntroMs) << name << ": " << file.sounds.at(std::string(introSymbol(*kind))).say;
+      const std::string& says = file.sounds.at(std::string(introSymbol(*kind))).say;
+      EXPECT_LE(intro, kIntroMs) << name << ": " << says;
+      EXPECT_EQ(std::count_if(says.begin(), says.end(), [](char c) { return c == '.' || c == '!' || c == '?'; }), 1)
+          << name << ": the intro is the task in one sentence: " << says;
     }
     const int narration = lengthOf(narrationSymbol(*kind));
     EXPECT_GT(narration, 0) << name;

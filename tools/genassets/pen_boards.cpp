@@ -368,7 +368,7 @@ void registerPenBoards() {
       {8, "game3", "pen ink and drag match",
        "Put each shape on the place with the same shape. You can draw with the red pen, too. Then press the tick.", inkDragBoard},
       {22, "game3", "pen colours and drag match",
-       "Colour each shape with the crayon of its dot's colour. Put the green stars on their places. Then press the tick.", colourDragBoard},
+       "Colour each shape with the colour of its dot. Put the green stars on their places. Then press the tick.", colourDragBoard},
       {24, "baobao", "pen marks rows and drag match",
        {"Colour the circles, and place the shapes.",
         "Each row has a number. Colour that many circles, with the pen of that colour. Next, put each shape on its place. Then press the tick."}, rowDragBoard},

@@ -425,7 +425,7 @@ std::string lineNarration(Theme theme, int variant) {
   std::string say;
   switch (theme) {
     case Theme::DotsToNumerals: say = std::string("Join each group of ") + things + " to its number with a line."; break;
-    case Theme::NumeralsToDots: say = std::string("Join each number to the group with that many ") + things + " with a line."; break;
+    case Theme::NumeralsToDots: say = std::string("Join each number to the group that has that many ") + things + "."; break;
     case Theme::Shapes: say = "Join each shape to its outline with a line."; break;
   }
   return say + " " + kPressTick;
@@ -466,9 +466,9 @@ void registerSelectionBoards() {
       {4, "game4", "choose one, instant answer",
        "The telephone shows two dots. Press the key with the right number, and the telephone rings.", phoneBoard},
       {4, "game3", "swap into order",
-       "Two numbers are in the wrong place. Press both of them to swap them. Make the numbers go from one to six. Then press the tick.", swapBoard},
+       "Two numbers are in the wrong place. Press them both, and they swap. Make the numbers go from one to six. Then press the tick.", swapBoard},
       {13, "renzhi2", "choose and place",
-       "Press a shape, then press an empty frame, and the shape goes into it.", placeBoard},
+       "Press a shape. Then press an empty frame. The shape goes into it.", placeBoard},
   });
 }
 

@@ -160,7 +160,7 @@ void registerZoneBoards() {
   claimBoard(1, "game1", "zone: point in zone", {"Put each thing where it belongs.",
               "Apples go in the basket. Fish go in the pond. Balls go in the green box. Flowers go in the yellow box. Then press the tick."},
              fourPlaces);
-  claimBoard(16, "game2", "zone: point in zone", "Drag the chicks to the nest, the fish to the pond, and the rabbits to the hutch. Then press the tick.", threeHomes);
+  claimBoard(16, "game2", "zone: point in zone", "Chicks go to the nest. Fish go to the pond. Rabbits go to the hutch. Then press the tick.", threeHomes);
   claimBoard(1, "game4", "zone: name lists, reveal", "Press the corner buttons, and see the box and the pond. Put two red balls in the box. Put four fish in the pond. Then press the tick.", revealedPlaces);
 }
 
