@@ -173,7 +173,7 @@ void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
 }
 
 // What the drawer holds, as the voices name it.
-std::string aidsOf(const DrawerBoard& d) {
+std::string aidsWord(const DrawerBoard& d) {
   const std::string set = d.aidSet;
   return set.rfind("counter_", 0) == 0 ? "counters"
          : set == kSticks ? "sticks"
@@ -184,7 +184,7 @@ std::string aidsOf(const DrawerBoard& d) {
 
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.
 std::string drawerNarration(const DrawerRow& row, const DrawerBoard& d) {
-  std::string say = "Pull the handle to open the drawer. Drag the " + aidsOf(d) + " out onto the table.";
+  std::string say = "Pull the handle to open the drawer. Drag the " + aidsWord(d) + " out onto the table.";
   if (row.turnStep) say += " Press one twice to turn it.";
   switch (extraOf(row, d)) {
     case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
@@ -203,7 +203,7 @@ void registerDrawerBoards() {
   forEachScreen<DrawerRow, DrawerBoard>({pelmora::drawerMembers(), pelmora::drawerReuses()}, kBoards, [](const DrawerRow& row, const DrawerBoard& d) {
     boards().claim(screenPath(row.run, row.screen), {mechanicOf(row, d), [&row, &d](ScreenBuilder& b, const LessonScreenInfo&) {
                                                        drawerBoard(b, row, d);
-                                                       b.introduce("Open the drawer, and take out the " + aidsOf(d) + ".");
+                                                       b.introduce("Open the drawer, and take out the " + aidsWord(d) + ".");
                                                        b.narrate(drawerNarration(row, d));
                                                      }});
   });
