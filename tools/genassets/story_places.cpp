@@ -425,11 +425,11 @@ Pictures scenery(Place place, Colour flowers) {
       add(p, townHouse(rgb(0x7986CB), rgb(0x1A237E), true), 1680, 640);
       break;
     case Place::Playroom:
-      p = {rect(0, 720, kStageW, kStageH - 720, rgb(0xBC8A5F)), onStage(ellipse(960, 830, 620, 110, rgb(0x81C784))),
-           ellipse(960, 830, 540, 85, rgb(0xA5D6A7))};
+      p = {rect(0, 720, kStageW, kStageH - 720, rgb(0xBC8A5F))};
       for (double x = 160; x < kStageW; x += 160) p.push_back(rect(x - 2, 720, 4, kStageH - 720, rgb(0xA47449)));
+      append(p, {onStage(ellipse(960, 830, 620, 110, rgb(0x81C784))), ellipse(960, 830, 540, 85, rgb(0xA5D6A7))});
       add(p, frameWindow(), 330, 360);
-      add(p, toysShelf(), 1620, 560);
+      add(p, toysShelf(), 1640, 470);
       break;
     case Place::Autumn:
       p = hills(rgb(0xC5A14E), rgb(0xD4B56A));
