@@ -32,7 +32,6 @@ done
 
 command -v lintian >/dev/null 2>&1 || fail "lintian is not installed"
 lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 || { cat "$tmp/lintian.log"; fail "lintian has errors or warnings"; }
-! grep -E '^[EW]: ' "$tmp/lintian.log" || fail "lintian has errors or warnings"
 
 dpkg-deb -x "$deb" "$tmp/root"
 check_tree "$tmp/root/usr" "$2"
