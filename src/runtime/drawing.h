@@ -2,6 +2,7 @@
 // it: the pictures, strokes or pixels it puts down, and what the drawer may
 // rely on to draw it less often (a version, a key to share a raster by, a
 // clipping rectangle). The object says what it is; the renderer decides.
+// It points into the object: good until the object next changes.
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,6 @@ size_t ObjectPainter::fillsOf(const Drawing& d, const Matrix& m, double alpha) {
   return Painter::leadingFills(*d.pictures, m);
 }
 
-bool ObjectPainter::drawnStraight(const Drawing& d, const Matrix& m) { return d.wholePixels() && wholePixelShift(m); }
-
 void ObjectPainter::draw(cairo_t* cr, const DisplayObject& o, const Drawing& d, const Matrix& m, double alpha,
                          const PixelRect& limits) {
   if (drawnStraight(d, m)) {

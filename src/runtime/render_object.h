@@ -29,7 +29,7 @@ class ObjectPainter {
   // translucent, the rectangles are part of what the alpha is applied to.
   static size_t fillsOf(const Drawing& d, const Matrix& m, double alpha);
   // Whether its drawing falls on whole pixels as it stands, and can go straight onto any surface.
-  static bool drawnStraight(const Drawing& d, const Matrix& m);
+  static bool drawnStraight(const Drawing& d, const Matrix& m) { return d.wholePixels() && wholePixelShift(m); }
 
   // The whole of its drawing, however it is best put down.
   void draw(cairo_t* cr, const DisplayObject& o, const Drawing& d, const Matrix& m, double alpha, const PixelRect& limits);
