@@ -165,8 +165,11 @@ void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
   if (extra == Extra::Fence) fence(b);
   // The pen (`a1` on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
   if (extra == Extra::Pen) redPenOnTray(b, row.run, row.screen);
-  // Where a few aids wait in the drawer, a hand points at the first.
-  if (d.aids <= 4 && d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
+  // Where the table starts empty, a hand points at the first aid, to say where the things to play with are.
+  if (extra == Extra::None || extra == Extra::Basket) {
+    const Vec2 first = drawer::aidCentre(0, static_cast<size_t>(d.aids), d.layout);
+    art::hintHand(b, {first.x - 0.4 * drawer::kWindowW / d.layout.columns, first.y}, 90);
+  }
 }
 
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
 #include "pen_art.h"
@@ -126,6 +125,15 @@ Pictures hookedCard(const Pictures& icon, Colour edge, double w, double h, bool 
   return p;
 }
 
+// The same card for a set that stands in a row: registered at the middle of
+// its lower edge (the upper set) or of its upper edge (the lower set).
+Pictures acrossCard(const Pictures& icon, Colour edge, double w, double h, bool edgeBelow) {
+  const double y = edgeBelow ? -h : 0;
+  Pictures p = {rect(-w / 2 + 6, y + 8, w, h, palette::shadow, 24), box(-w / 2, y, w, h, palette::white, edge, 8, 24)};
+  append(p, fit(icon, 0, y + h / 2, w - 40, h - 40));
+  return p;
+}
+
 void lineBoard(ScreenBuilder& b, const LineBoard& L) {
   const int rows = std::max(L.left, L.right);
   const double pitch = std::min(175.0, (at::boardBottom - at::boardTop) / rows);
@@ -149,6 +157,24 @@ void lineBoard(ScreenBuilder& b, const LineBoard& L) {
     bool numerals = right == (L.theme == Theme::DotsToNumerals);
     return numerals ? palette::blue : cardColour(k);
   };
+  if (rows > 5) {
+    // Six to a column would crowd the cards: the two sets stand in two rows
+    // instead, one above the other, and the lines run across the middle.
+    const double across = std::min(300.0, 1720.0 / rows), cw = across - 50, ch = 190;
+    auto row = [&](char prefix, int n, bool right, double y) {
+      std::vector<int> order = rowsOf(n, right);
+      for (int& r : order) r = (r + L.variant) % n;
+      const double first = 960 - across * (n - 1) / 2;
+      for (int k = 1; k <= n; ++k) {
+        std::string sym = std::string(right ? "right" : "left") + std::to_string(k);
+        still(b, sym, acrossCard(iconOf(k, right), edgeOf(k, right), cw, ch, !right));
+        b.put(nameOf(prefix, k), sym, tidy(first + across * order[static_cast<size_t>(k - 1)]), y);
+      }
+    };
+    row('a', L.left, false, at::boardTop + 30 + ch);
+    row('b', L.right, true, at::boardBottom - 30 - ch);
+    return;
+  }
   auto column = [&](char prefix, int n, bool right, double x) {
     // Each variant turns the order round, so that boards of one theme place their colours apart.
     std::vector<int> order = rowsOf(n, right);
@@ -198,8 +224,9 @@ void numberedDots(ScreenBuilder& b, const std::vector<Vec2>& at, double radius, 
   for (size_t i = 0; i < at.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     std::string sym = nameOf('d', k);
-    still(b, sym, {disc(0, 0, radius, radius, cardColour(k), palette::white, 6),
-                   text(std::to_string(k), -radius, -radius, 2 * radius, 2 * radius, fontSize, palette::white, true)});
+    const Legible l = legibleOn(cardColour(k));
+    still(b, sym, {disc(0, 0, radius, radius, l.fill, palette::white, 6),
+                   text(std::to_string(k), -radius, -radius, 2 * radius, 2 * radius, fontSize, l.text, true)});
     b.put(nameOf('a', k), sym, at[i].x, at[i].y);
   }
 }
@@ -264,7 +291,8 @@ void frogBoard(ScreenBuilder& b) {
           stone.push_back(text(std::to_string(s + 1), -40, -40, 80, 80, 46, palette::ink, true));
           still(b, sym, stone);
         }
-      b.put(name, sym, 330 + 185.0 * static_cast<double>(c), 250 + 140.0 * (r - 1));
+      // The two short columns stand in the middle of the pond's height, so that no row ends short.
+      b.put(name, sym, 330 + 185.0 * static_cast<double>(c), 250 + 140.0 * (r - 1) + (rows < 5 ? 70 : 0));
     }
   }
   animation(b, "frog_hop", animal(Animal::Frog), Motion::Hop, 40);
@@ -288,7 +316,8 @@ void vanishingBoard(ScreenBuilder& b) {
       if (order[s] == names[i]) {
         sym = "card" + std::to_string(s + 1);
         still(b, sym, {box(-65, -60, 130, 120, palette::white, cardColour(static_cast<int>(s) + 1), 6, 20),
-                       text(std::to_string(s + 1), -65, -55, 130, 110, 70, cardColour(static_cast<int>(s) + 1), true)});
+                       // The card shows at 0.6 (below): only a numeral near black still reads on it then.
+                       text(std::to_string(s + 1), -65, -55, 130, 110, 70, darkenedAgainst(cardColour(static_cast<int>(s) + 1), palette::white, 19), true)});
       }
     size_t cell = (i * 11) % names.size();
     Placement& p = b.put(names[i], sym, 480 + 160.0 * static_cast<double>(cell % 7), 250 + 140.0 * static_cast<double>(cell / 7));
@@ -320,7 +349,7 @@ void latchBoard(ScreenBuilder& b) {
   for (int i = 0; i < 2; ++i) append(apples, moved(apple(), -300 + i * 150, 0, 1.2));
   Pictures asked = apples;
   asked.push_back(box(120, -110, 220, 220, palette::white, palette::ink, 8, 30));
-  asked.push_back(text("?", 120, -110, 220, 220, 150, palette::grey, true));
+  asked.push_back(text("?", 120, -110, 220, 220, 150, darkenedAgainst(palette::grey, palette::white), true));
   Pictures answered = apples;
   answered.push_back(box(120, -110, 220, 220, palette::white, palette::green, 8, 30));
   append(answered, moved(numeral(2, palette::green), 230, 0, 1.2));
@@ -381,33 +410,31 @@ void swapBoard(ScreenBuilder& b) {
 
 // --- choose and place ------------------------------------------------------------------
 
-// Seven shapes above seven empty frames, left of the drawer; frame k+1 of a
-// frame shows shape k, and a hand points at the first shape. The drawer and
-// the turntable stand without logic on this page; the drawer shows the same
-// shapes as pictures.
+// Seven shapes above seven empty frames; frame k+1 of a frame shows shape k,
+// and a hand points at the first shape. The drawer and the turntable stand
+// without logic on this page: they are placed and draw nothing, so that
+// nothing on the page looks as if it could be pulled or turned.
 void placeBoard(ScreenBuilder& b) {
-  const double pitch = 175, first = 190;
+  const double pitch = 175, first = 960 - 3 * pitch;
   for (int k = 1; k <= 7; ++k) {
     std::string sym = "shape" + std::to_string(k);
-    still(b, sym, {kindShape(k, 0, 0, 140, kindColour(k), palette::ink, 5)});
+    still(b, sym, kindPiece(k, 140));
     b.put(nameOf('a', k), sym, first + (k - 1) * pitch, 340);
   }
-  hintHand(b, {240, 256}, 180);
+  hintHand(b, {first + 50, 256}, 180);
   Pictures empty = {box(-78, -78, 156, 156, rgb(0xFFFFFF, 0.8), palette::grey, 6, 24)};
   std::vector<Frame> frames = {frame(empty, "", stop())};
   for (int k = 1; k <= 7; ++k) {
     Pictures full = empty;
-    full.push_back(kindShape(k, 0, 0, 120, kindColour(k), palette::ink, 5));
+    append(full, kindPiece(k, 120));
     frames.push_back(frame(full, "", stop()));
   }
   b.symbol("frame_slot", std::move(frames));
   for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", first + (m - 1) * pitch, 590);
 
-  still(b, "turntable", {ellipse(0, 0, 90, 90, rgb(0xCFD8DC)), ring(0, 0, 90, 90, palette::grey, 6), ellipse(0, 0, 16, 16, palette::ink),
-                         line({{0, -80}, {0, 80}}, palette::grey, 4), line({{-80, 0}, {80, 0}}, palette::grey, 4)});
-  b.put("zhuanpan", "turntable", 1190, 780);
-  // No aids a1.. inside the panel: they would share the names of the sources.
-  drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
+  b.symbol("idle", {frame({})});
+  // Where nothing else is, so that a press there reaches none of the shapes or frames.
+  for (const char* name : {"zhuanpan", "chouti", "jiaoju", "bashou"}) b.put(name, "idle", 1750, 470);
 }
 
 const char* formName(pelmora::LineForm form) {

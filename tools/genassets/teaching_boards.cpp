@@ -41,6 +41,10 @@ void decorations(ScreenBuilder& b, int from, int to) {
   for (int k = from; k <= to; ++k) b.put(nameOf("a", k), "deco", 960, 200);
 }
 
+// Where the one card of a page with one picture stands: level with the picture, to its
+// left, so that the two read as a pair rather than a card left in a corner.
+constexpr double kLoneX = 640, kLoneY = 500;
+
 // The round stand an item that animates itself stands on, so that it looks like something to press.
 const Pictures kStand = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
 
@@ -98,16 +102,16 @@ std::map<int, Page> pages() {
   m[7] = {"item starts animation", [](ScreenBuilder& b) {
             animation(b, "ball_bounce", ball(palette::red), Motion::Bounce, 50);
             b.put("b1", "ball_bounce", 1200, 500, 1.3);
-            cards(b, 1, 700, [](int) { return drum(); }, 0, 1, 560);
+            cards(b, 1, kLoneY, [](int) { return drum(); }, 0, 1, kLoneX);
           }, "Press the drum, and the red ball bounces!", {}};
 
   // The bear dances to the music.
   m[8] = {"animation, music twice", [](ScreenBuilder& b) {
             animation(b, "bear_dance", animal(Animal::Bear), Motion::Wiggle, 60);
             b.put("b1", "bear_dance", 1200, 500, 1.6);
-            cards(b, 1, 700, [](int) {
+            cards(b, 1, kLoneY, [](int) {
               return Pictures{ellipse(-25, 50, 35, 26, palette::purple), line({{8, 50}, {8, -70}, {60, -50}}, palette::purple, 12)};
-            }, 0, 1, 560);
+            }, 0, 1, kLoneX);
             b.sound(tune("s_bj", 16, 5000));
           }, "Press the music card, and the bear dances!", {}};
 
@@ -132,7 +136,7 @@ std::map<int, Page> pages() {
              for (int k = 1; k <= 4; ++k) {
                Pictures full = basket;
                for (int i = 0; i < k; ++i) append(full, moved(apple(), -180 + i * 120, -30, 0.8));
-               append(full, {text(std::to_string(k), -260, 60, 520, 90, 80, palette::white, true)});
+               append(full, {text(std::to_string(k), -260, 60, 520, 90, 80, palette::ink, true)});
                fs.push_back(frame(full, "", stop()));
              }
              b.symbol("basket", std::move(fs));
@@ -162,7 +166,7 @@ std::map<int, Page> pages() {
              append(open, moved(flower(rgb(0xF06292)), 0, -20, 2.2));
              b.symbol("bloom", {frame(bud, "", stop()), frame(halo(open, 150), "", stop())});
              b.put("b1", "bloom", 1200, 420);
-             cards(b, 1, 700, [](int) { return sun(); }, 0, 1, 560);
+             cards(b, 1, kLoneY, [](int) { return sun(); }, 0, 1, kLoneX);
              decorations(b, 2, 7);
            }, "Press the sun card, and the flower opens.", {}};
 
@@ -180,7 +184,7 @@ std::map<int, Page> pages() {
              still(b, "mill", {polygon({{-50, 0}, {50, 0}, {80, 330}, {-80, 330}}, rgb(0xFFCCBC)), rect(-25, 240, 50, 90, rgb(0x6D4C41), 6)});
              b.put("tower", "mill", 1200, 320);
              b.put("mc", "windmill", 1200, 320);
-             cards(b, 1, 700, [](int) { return star5(palette::sun, 80); }, 0, 1, 560);
+             cards(b, 1, kLoneY, [](int) { return star5(palette::sun, 80); }, 0, 1, kLoneX);
            }, "Press the star card, and the windmill turns round.", {}};
 
   // Six animals on stands; each jumps when pressed.
@@ -219,14 +223,25 @@ std::map<int, Page> pages() {
             decorations(b, 5, 7);
           }, "Press an animal card. Its animal lights up. The duck and the rabbit say their names.", {"Duck", "Rabbit"}};
 
-  // Five, two, one: the card's number says, then that many apples appear on the branch.
+  // Five, two, one: the card's number says, then that many apples appear on the branch. The
+  // three reveals share apples (five is b1, b2, b4, b5, b6; two is b1 and b6; one is b6; b3 is
+  // never left shown), so the apples hang in one even row with b6 in its middle, above the
+  // middle card, the "1", and b1 beside it: each reveal is a close group, never with a gap.
   m[4] = {"word then reveal chain", [](ScreenBuilder& b) {
-            b.draw(line({{250, 372}, {700, 348}, {1200, 360}, {1670, 336}}, rgb(0x6D4C41), 22));
-            for (double x : {330.0, 620.0, 960.0, 1290.0, 1590.0}) b.draw(ellipse(x, 332, 38, 16, rgb(0x43A047)));
+            b.draw(line({{400, 372}, {700, 352}, {1200, 362}, {1520, 340}}, rgb(0x6D4C41), 22));
             still(b, "apple", apple());
-            for (int k = 1; k <= 6; ++k) b.put(nameOf("b", k), "apple", 410 + (k - 1) * 220, 430, 1.2);
+            const double at[] = {1160, 560, 960, 760, 1360, 960};   // b1..b6 along the row
+            for (int k = 1; k <= 6; ++k) {
+              if (k != 3) b.draw(ellipse(at[k - 1], 352, 38, 16, rgb(0x43A047)));
+              b.put(nameOf("b", k), "apple", at[k - 1], 440, 1.2);
+            }
             const int shown[] = {5, 2, 1};
-            cards(b, 3, 760, [&](int k) { return numeral(shown[k - 1], colourOf(k)); }, 400);
+            const double cardX[] = {560, 1360, 960};
+            for (int k = 1; k <= 3; ++k) {
+              const std::string sym = nameOf("item", k);
+              still(b, sym, card(numeral(shown[k - 1], colourOf(k))));
+              b.put(nameOf("a", k), sym, cardX[k - 1], 760);
+            }
             hintHand(b, {448, 760}, 90);
             decorations(b, 4, 7);
           }, "Press a number card. Listen to the number, then count the apples that come.", {"Five", "Two", "One"}};
@@ -276,8 +291,12 @@ std::map<int, Page> pages() {
              b.put("c2", "bowl", 1500, 420, 0.9);
              for (int k = 1; k <= 3; ++k) {
                twoState(b, nameOf("spark", k), star5(colourOf(k + 1), 80), 90);
-               b.put(nameOf("b", k), nameOf("spark", k), 760 + (k - 1) * 200, 420, 0.8);
+               b.put(nameOf("b", k), nameOf("spark", k), 760 + (k - 1) * 200, 265, 0.8);
              }
+             // The cat of the third card, at home on its cushion between the other two homes.
+             b.draw(ellipse(960, 548, 170, 42, rgb(0xC62828)));
+             b.draw(ellipse(960, 540, 142, 30, rgb(0xEF5350)));
+             for (const Picture& p : moved(animal(Animal::Cat), 960, 455, 0.8)) b.draw(p);
              const Animal shown[] = {Animal::Bird, Animal::Fish, Animal::Cat};
              cards(b, 3, 760, [&](int k) { return animal(shown[k - 1]); }, 400);
              decorations(b, 4, 7);
