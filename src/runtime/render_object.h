@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "runtime/display_object.h"
 #include "runtime/painter.h"
@@ -23,6 +25,8 @@ class ObjectPainter {
   // What its drawing covers in its own coordinates, without the first `fills` pictures.
   Rect localInk(const DisplayObject& o, const Drawing& d, size_t fills) { return inks_.of(o, d, fills); }
   void forgetGone() { inks_.forgetGone(); }
+  // The pictures that could not be shown since the last call, a line each.
+  std::vector<std::string> takeImageFaults() { return images_.takeFaults(); }
   // The pixels of the image its drawing can touch under `m`, within `limits`.
   PixelRect ownBox(const DisplayObject& o, const Drawing& d, const Matrix& m, const PixelRect& limits, size_t fills);
   // How many of the pictures it begins with go straight onto the surface:

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "runtime/render_cairo.h"
+#include "runtime/runtime.h"
 #include "runtime/stage.h"
 
 namespace pelmora {
@@ -25,6 +26,7 @@ void Renderer::renderReference(const Stage& stage) {
   for (const auto& child : stage.drawnChildren()) tree_.draw(cr, *child, Matrix{}, image());
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
+  logImageFaults(stage);
 }
 
 bool Renderer::render(const Stage& stage, bool force) {
@@ -52,7 +54,12 @@ bool Renderer::render(const Stage& stage, bool force) {
   drawnAt_ = stage.version();
   if (frame_ % 64 == 0) painter_.forgetGone();
   rasters_.forgetStale(frame_);
+  logImageFaults(stage);
   return true;
+}
+
+void Renderer::logImageFaults(const Stage& stage) {
+  for (auto& line : painter_.takeImageFaults()) stage.runtime().log().fault(std::move(line));
 }
 
 bool Renderer::writePng(const std::string& file) const {

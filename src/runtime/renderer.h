@@ -69,6 +69,8 @@ class Renderer {
 
  private:
   PixelRect image() const { return {0, 0, width_, height_}; }
+  // Pictures that could not be shown go to the stage's debug log, once each.
+  void logImageFaults(const Stage& stage);
 
   int width_;
   int height_;
