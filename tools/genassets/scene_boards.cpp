@@ -177,7 +177,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
       lid.from = 2;
       lid.keys = {key(2, 0, -68), key(25, -90, -180, 1, -35), key(75, -90, -180, 1, -35), key(100, 0, -68)};
       b.symbol("qj_riddle", std::move(fs), {cat, front, lid});
-      b.put("mc", "qj_riddle", 1150, 640, 1.3);
+      b.put("mc", "qj_riddle", 1300, 640, 1.3);
       still(b, "qj_button", card({text("?", -80, -80, 160, 160, 150, palette::purple, true)}, palette::purple));
       b.put("a1", "qj_button", 600, 560);
       break;
