@@ -28,8 +28,9 @@ bool pale(Colour c) {
 SoundDef clickTone(const std::string& name) { return tone(name, {{1200, 40}, {900, 50}}, 0.4); }
 
 std::vector<Picture> backButton() {
-  return {disc(0, 0, 62, 62, palette::blue, palette::white, 6),
-          polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)};
+  return {disc(0, 0, 62, 62, palette::white, palette::blue, 8),
+          rect(-36, -36, 34, 34, palette::blue, 8), rect(2, -36, 34, 34, palette::orange, 8),
+          rect(-36, 2, 34, 34, palette::green, 8), rect(2, 2, 34, 34, palette::purple, 8)};
 }
 
 void background(ScreenBuilder& b, Colour top, Colour bottom) {

@@ -165,8 +165,12 @@ void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
   if (extra == Extra::Fence) fence(b);
   // The pen (`a1` on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
   if (extra == Extra::Pen) redPenOnTray(b, row.run, row.screen);
-  // Where a few aids wait in the drawer, a hand points at the first.
-  if (d.aids <= 4 && d.layout.columns == kFew.columns) art::hintHand(b, {1418, drawer::aidCentre(0, d.aids, d.layout).y}, 90);
+  // Where a few aids wait in the drawer, a hand drags the first out onto the
+  // table; it points down from above the aids, so it covers none of the others.
+  if (d.aids <= 4 && d.layout.columns == kFew.columns) {
+    const Vec2 first = drawer::aidCentre(0, d.aids, d.layout);
+    art::gestureHand(b, {first, {drawer::kBoundaryX - 420, first.y}}, 180, true);
+  }
 }
 
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.

@@ -150,9 +150,7 @@ void colourBoard(ScreenBuilder& b, const Colouring& c) {
 }
 
 std::string colourNarration(const Colouring& c) {
-  // The screens whose judge button is shown but never armed.
-  const std::string path = screenPath(c.run, c.screen);
-  const bool judged = path != screenPath(10, "game3") && path != screenPath(13, "game4") && path != screenPath(14, "baobao");
+  const bool judged = !judgeNeverArmed(screenPath(c.run, c.screen));
   std::string say = c.swatches
                         ? "Pick up the crayon. Press a paint pot to choose its colour. Colour each square of the heart with the colour of its dot."
                         : std::string("Pick up a crayon, and colour each shape with the colour of its dot.") +
