@@ -33,9 +33,10 @@ bool pale(Colour c);
 // The click in the house style.
 SoundDef clickTone(const std::string& name);
 
-// Back to the menu the child came from: the lesson menu's four tiles, in
-// their colours, on a white disc with a blue rim, the same on the lesson
-// menu and on every activity. Not an arrow: the green arrows turn pages.
+// Back to the menu the child came from: the lesson menu's four buttons as
+// four tiles in a row, in their colours, on a white disc with a blue rim,
+// the same on the lesson menu and on every activity. Not an arrow: the
+// green arrows turn pages.
 std::vector<Picture> backButton();
 
 // Full-stage background with a title strip, below everything else.
