@@ -75,6 +75,7 @@ std::shared_ptr<Assets> readAssets(const std::string& path) {
   a->file = std::get<package::ScreenFile>(package::parse(text.str()));
   a->path = path;
   a->dir = appDir() / path.substr(0, path.rfind('/'));
+  a->root = appDir();
   return a;
 }
 

@@ -17,6 +17,7 @@ struct Assets {
   std::string path;              // the screen's path in the application folder: "Fenlo/lession3/game1"
   std::string folder;            // its folder: "Fenlo/lession3"; "" for the application folder
   std::filesystem::path dir;     // that folder on disk, for the images and sounds beside the file
+  std::filesystem::path root;    // the application folder on disk, which no file it opens may leave
 };
 
 // What every clip of one screen shares.

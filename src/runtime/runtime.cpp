@@ -365,6 +365,7 @@ std::shared_ptr<const Assets> Runtime::read(const std::string& path, std::string
   auto slash = path.rfind('/');
   assets->folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
   assets->dir = options_.appDir / assets->folder;
+  assets->root = options_.appDir;
   cache_[path] = assets;
   return assets;
 }

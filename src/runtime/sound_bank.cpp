@@ -10,16 +10,34 @@
 
 namespace pelmora {
 
-int PreparedSound::lengthMs() const {
+void FaultLines::add(std::string line) {
+  std::lock_guard<std::mutex> hold(lock_);
+  lines_.push_back(std::move(line));
+}
+
+std::vector<std::string> FaultLines::take() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return std::exchange(lines_, {});
+}
+
+void PreparedSound::waitReady() const {
   std::unique_lock<std::mutex> hold(lock_);
-  done_.wait(hold, [&] { return ready_; });
+  if (done_.wait_for(hold, waitLimit_, [&] { return ready_; })) return;
+  // Given up: silent from now on, whatever the worker makes of it later.
+  // A window that waited longer would stop answering the child.
+  ready_ = true;
+  if (faults_) faults_->add(lateLine_);
+}
+
+int PreparedSound::lengthMs() const {
+  waitReady();
+  std::lock_guard<std::mutex> hold(lock_);
   return lengthMs_;
 }
 
 const std::vector<uint8_t>& PreparedSound::bytes() const {
-  std::unique_lock<std::mutex> hold(lock_);
-  done_.wait(hold, [&] { return ready_; });
-  return bytes_;
+  waitReady();
+  return bytes_;   // never changed once ready
 }
 
 bool PreparedSound::ready() const {
@@ -30,6 +48,7 @@ bool PreparedSound::ready() const {
 void PreparedSound::finish(int lengthMs, std::vector<uint8_t> bytes) {
   {
     std::lock_guard<std::mutex> hold(lock_);
+    if (ready_) return;   // given up on already
     lengthMs_ = lengthMs;
     bytes_ = std::move(bytes);
     ready_ = true;
@@ -110,24 +129,43 @@ SoundBank::~SoundBank() {
 
 PreparedRef SoundBank::prepare(const Assets& assets, const package::SoundDef& def) {
   std::filesystem::path file = def.file.empty() ? std::filesystem::path() : (assets.dir / def.file).lexically_normal();
-  Job job{{}, def, file, keyOf(def, file), assets.path};
+  Job job{{}, def, file, assets.root, keyOf(def, file), assets.path};
   std::shared_ptr<PreparedSound> sound;
   {
     std::lock_guard<std::mutex> hold(lock_);
     std::erase_if(live_, [](const auto& e) { return e.second.expired(); });
-    if (auto it = live_.find(job.key); it != live_.end()) return it->second.lock();
+    // The last holder may let go between the sweep and here: then it is made anew.
+    if (auto it = live_.find(job.key); it != live_.end())
+      if (auto shared = it->second.lock()) return shared;
     sound = std::make_shared<PreparedSound>();
     sound->id_ = ++nextId_;
     live_[job.key] = sound;
     job.sound = sound;
     if (worker_.joinable()) {
+      sound->waitLimit_ = waitLimit_;
+      sound->faults_ = faults_;
+      sound->lateLine_ = "sound '" + def.name + "' of " + assets.path + " was not made in time; it stays silent";
       queue_.push_back(std::move(job));
       wake_.notify_one();
       return sound;
     }
   }
-  make(job);
+  makeOrSilence(job);
   return sound;
+}
+
+void SoundBank::makeOrSilence(const Job& job) {
+  std::string why;
+  try {
+    make(job);
+    return;
+  } catch (const std::exception& e) {
+    why = e.what();
+  } catch (...) {
+    why = "an unknown error";
+  }
+  faults_->add("sound '" + job.def.name + "' of " + job.owner + " could not be made (" + why + "); it stays silent");
+  if (auto s = job.sound.lock()) s->finish(0, {});
 }
 
 std::string SoundBank::speechFault(const Job& job) {
@@ -145,10 +183,7 @@ void SoundBank::make(const Job& job) {
   const bool pure = job.def.file.empty();
   if (!samples && pure) {
     if (auto ms = lengths().find(job.key)) {
-      if (*ms == 0 && !job.def.say.empty()) {
-        std::lock_guard<std::mutex> hold(lock_);
-        faults_.push_back(speechFault(job));
-      }
+      if (*ms == 0 && !job.def.say.empty()) faults_->add(speechFault(job));
       sound->finish(*ms, {});
       return;
     }
@@ -157,7 +192,7 @@ void SoundBank::make(const Job& job) {
   int length = 0;
   std::string fault;
   if (!job.def.file.empty()) {
-    auto decoded = decodeSoundFile(job.file);
+    auto decoded = decodeSoundFile(job.folder, job.file);
     if (auto* p = std::get_if<Pcm>(&decoded)) {
       pcm = std::move(*p);
       length = pcm.lengthMs();
@@ -180,10 +215,7 @@ void SoundBank::make(const Job& job) {
     if (sink_) bytes = sink_->convert(pcm);
   }
   if (pure) lengths().keep(job.key, length);
-  if (!fault.empty()) {
-    std::lock_guard<std::mutex> hold(lock_);
-    faults_.push_back(std::move(fault));
-  }
+  if (!fault.empty()) faults_->add(std::move(fault));
   sound->finish(length, std::move(bytes));
 }
 
@@ -198,7 +230,7 @@ void SoundBank::work() {
       queue_.pop_front();
       working_ = true;
     }
-    make(job);
+    makeOrSilence(job);
     std::lock_guard<std::mutex> hold(lock_);
     working_ = false;
   }
@@ -214,10 +246,12 @@ void SoundBank::setSink(AudioSink* sink) {
   sink_ = sink;
 }
 
-std::vector<std::string> SoundBank::takeFaults() {
+void SoundBank::setWaitLimit(std::chrono::milliseconds limit) {
   std::lock_guard<std::mutex> hold(lock_);
-  return std::exchange(faults_, {});
+  waitLimit_ = limit;
 }
+
+std::vector<std::string> SoundBank::takeFaults() { return faults_->take(); }
 
 bool SoundBank::busy() const {
   std::lock_guard<std::mutex> hold(lock_);

@@ -4,6 +4,7 @@
 // shared; and its samples go with the last screen that has it.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -21,13 +22,25 @@ namespace pelmora {
 
 class AudioSink;
 
+// Fault lines met on any thread, taken on the runtime's.
+class FaultLines {
+ public:
+  void add(std::string line);
+  std::vector<std::string> take();
+
+ private:
+  std::mutex lock_;
+  std::vector<std::string> lines_;
+};
+
 // One sound made ready, or still being made on the bank's worker.
 class PreparedSound {
  public:
   // A number of its own, never given to another sound of the same bank.
   uint64_t id() const { return id_; }
   // In milliseconds, as long as its samples; 0 for a sound that could not be
-  // made. Waits while the worker is still making it.
+  // made. Waits while the worker is still making it, but not past the bank's
+  // wait limit: a sound not made by then stays silent, with one fault line.
   int lengthMs() const;
   // The samples as the sink asked for them; empty without such a sink, or when silent.
   const std::vector<uint8_t>& bytes() const;
@@ -36,12 +49,17 @@ class PreparedSound {
  private:
   friend class SoundBank;
   void finish(int lengthMs, std::vector<uint8_t> bytes);
+  void waitReady() const;
   uint64_t id_ = 0;
   mutable std::mutex lock_;
   mutable std::condition_variable done_;
-  bool ready_ = false;
+  mutable bool ready_ = false;
   int lengthMs_ = 0;
   std::vector<uint8_t> bytes_;
+  // Set by the bank when the worker makes it: how long to wait, and where to say it came too late.
+  std::chrono::milliseconds waitLimit_{0};
+  std::shared_ptr<FaultLines> faults_;
+  std::string lateLine_;
 };
 
 using PreparedRef = std::shared_ptr<const PreparedSound>;
@@ -66,8 +84,11 @@ class SoundBank {
   void makeInBackground();
   // Whose form of the samples to make; none: lengths only.
   void setSink(AudioSink* sink);
+  // How long a length or the samples asked for may wait for the worker.
+  void setWaitLimit(std::chrono::milliseconds limit);
+  static constexpr std::chrono::milliseconds kWaitLimit{2000};
   // The faults met since the last call, one line each: a file that cannot be
-  // read, a text that gives no speech.
+  // read, a text that gives no speech, a sound that failed or came too late.
   std::vector<std::string> takeFaults();
 
   // True while the worker has sounds still to make.
@@ -81,17 +102,21 @@ class SoundBank {
     std::weak_ptr<PreparedSound> sound;
     package::SoundDef def;
     std::filesystem::path file;   // a file sound's path on disk
+    std::filesystem::path folder; // the application folder it must lie in
     std::string key;
     std::string owner;            // the screen that asked first, for the fault line
   };
   void make(const Job& job);
+  // make(), and a sound that fails in it is finished silent with a fault line.
+  void makeOrSilence(const Job& job);
   static std::string speechFault(const Job& job);
   void work();
 
   mutable std::mutex lock_;
   std::map<std::string, std::weak_ptr<PreparedSound>> live_;
-  std::vector<std::string> faults_;
+  std::shared_ptr<FaultLines> faults_ = std::make_shared<FaultLines>();
   uint64_t nextId_ = 0;
+  std::chrono::milliseconds waitLimit_ = kWaitLimit;
 
   std::mutex sinkLock_;           // held while the worker converts for the sink
   AudioSink* sink_ = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "package/screen_file.h"
+#include "runtime/folder_file.h"
 
 namespace pelmora {
 
@@ -80,9 +81,13 @@ sf_count_t memTell(void* user) { return static_cast<Memory*>(user)->at; }
 
 }  // namespace
 
-std::variant<Pcm, std::string> decodeSoundFile(const std::filesystem::path& file) {
+std::variant<Pcm, std::string> decodeSoundFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  auto opened = openInFolder(folder, file);
+  if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
+  const FolderFile& held = std::get<FolderFile>(opened);
   SF_INFO info{};
-  SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+  // The descriptor stays ours, closed after the decoder let go of it.
+  SNDFILE* f = sf_open_fd(held.fd(), SFM_READ, &info, SF_FALSE);
   return decode(f, info);
 }
 

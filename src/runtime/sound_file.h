@@ -11,9 +11,10 @@
 
 namespace pelmora {
 
-// The samples of a file, at its own rate, mono or stereo (more channels are
-// mixed down to mono), or what is wrong with it.
-std::variant<Pcm, std::string> decodeSoundFile(const std::filesystem::path& file);
+// The samples of a file of the application folder `folder` (see openInFolder),
+// at its own rate, mono or stereo (more channels are mixed down to mono), or
+// what is wrong with it.
+std::variant<Pcm, std::string> decodeSoundFile(const std::filesystem::path& folder, const std::filesystem::path& file);
 // The same for a file's bytes held in memory.
 std::variant<Pcm, std::string> decodeSoundBytes(const void* data, size_t size);
 

@@ -81,6 +81,7 @@ TEST_P(MixerSinkTest, MakesSoundsInTheOpenedFormatAndPlaysFromAWholeFrame) {
     bank.setSink(&sink);
     Assets assets;
     assets.dir = dir;
+    assets.root = dir;
     package::SoundDef def;
     def.name = "ramp";
     def.file = ramp(d.rate, 400).filename().string();

@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+
+#include "runtime/folder_file.h"
 #include "runtime/speech.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_app.h"
@@ -44,6 +52,36 @@ class SampleSink : public AudioSink {
   std::vector<PreparedRef> played;
 };
 
+// A sink whose making of samples fails once, or holds the worker until let
+// go, as a sound too slow to make would (it lets go by itself after a while,
+// so that a bank that waits for it ends the test instead of hanging it).
+class TroubledSink : public SampleSink {
+ public:
+  std::vector<uint8_t> convert(const Pcm& pcm) override {
+    if (throwOnce) {
+      throwOnce = false;
+      throw std::runtime_error("out of memory for the samples");
+    }
+    std::unique_lock<std::mutex> hold(lock_);
+    if (holding_) gate_.wait_for(hold, std::chrono::seconds(5), [&] { return !holding_; });
+    return SampleSink::convert(pcm);
+  }
+  void hold() { holding_ = true; }
+  void letGo() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      holding_ = false;
+    }
+    gate_.notify_all();
+  }
+  bool throwOnce = false;
+
+ private:
+  std::mutex lock_;
+  std::condition_variable gate_;
+  bool holding_ = false;
+};
+
 class SoundBankTest : public ::testing::Test {
  protected:
   // Screens "a" and "b" with the same notes and words under other names and
@@ -69,6 +107,14 @@ class SoundBankTest : public ::testing::Test {
     rt->boot("root");
   }
   static Screen* screenOf(const SlotRef& slot) { return slot->shown(); }
+  void waitForWorker() {
+    while (rt->sounds().busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  size_t logged(const std::string& text) const {
+    size_t n = 0;
+    for (const auto& line : rt->log().lines()) n += line.find(text) != std::string::npos;
+    return n;
+  }
   void load(SlotRef& slot, const std::string& path) {
     slot->load(path);
     rt->advance(0);
@@ -154,6 +200,128 @@ TEST_F(SoundBankTest, MadeInTheBackgroundTheSoundsAreTheSameAsMadeAtOnce) {
   EXPECT_EQ(inBackground.log, atOnce.log);
   EXPECT_EQ(atOnce.lengths, (std::vector<int>{250, 0, speak("Three apples.").lengthMs()}));
   ASSERT_EQ(atOnce.log.size(), 1u);
+}
+
+TEST_F(SoundBankTest, ASoundFileThatIsNoFileOfTheFolderIsRefusedAtOnceAndStaysSilent) {
+  TempApp elsewhere;
+  ASSERT_TRUE(writeTone(elsewhere.dir() / "out.flac", soundFixtures()[2], 250));
+  ASSERT_TRUE(writeTone(elsewhere.dir() / "sub/out.flac", soundFixtures()[2], 250));
+  ASSERT_TRUE(writeTone(app.dir() / "d/good.flac", soundFixtures()[2], 250));
+  const auto d = app.dir() / "d";
+  std::filesystem::create_symlink(elsewhere.dir() / "out.flac", d / "link_out.flac");
+  std::filesystem::create_directory_symlink(elsewhere.dir() / "sub", d / "linked");
+  std::filesystem::create_symlink("/etc/passwd", d / "passwd.flac");
+  std::filesystem::create_symlink(d / "good.flac", d / "link_in.flac");
+  ASSERT_EQ(::mkfifo((d / "pipe.flac").c_str(), 0600), 0);
+  std::filesystem::create_directories(d / "folder.flac");
+  struct Case {
+    const char* file;
+    int ms;
+  };
+  const Case cases[] = {{"link_out.flac", 0}, {"linked/out.flac", 0}, {"passwd.flac", 0}, {"pipe.flac", 0},
+                        {"folder.flac", 0},   {"link_in.flac", 250},  {"good.flac", 250}};
+  std::vector<package::SoundDef> defs;
+  for (const Case& c : cases) defs.push_back(fromFile("s" + std::to_string(defs.size()), c.file));
+  app.write("d/s", screenWith({}, {}, defs));
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "in the background" : "at once");
+    SampleSink sink;
+    boot(&sink, background);
+    load(one, "d/s");
+    for (size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(screenOf(one)->sound(defs[i].name).length(), cases[i].ms) << cases[i].file;
+    rt->advance(40);
+    for (const Case& c : cases) {
+      if (c.ms > 0) continue;
+      EXPECT_EQ(logged("sound file " + (d / c.file).string() + " of d/s cannot be played (" + kOutsideFolder +
+                       "); it stays silent"),
+                1u)
+          << c.file;
+    }
+    EXPECT_EQ(rt->log().faults().size(), 5u);
+    rt.reset();
+  }
+}
+
+TEST_F(SoundBankTest, ASoundThatFailsToBeMadeIsSilentWithOneLineAndTheOthersAreStillMade) {
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "in the background" : "at once");
+    TroubledSink sink;
+    sink.throwOnce = true;
+    boot(&sink, background);
+    load(one, "a");
+    EXPECT_EQ(screenOf(one)->sound("tone").length(), 0) << "the first made";
+    EXPECT_EQ(screenOf(one)->sound("words").length(), speak("Hello there.").lengthMs());
+    load(two, "c");
+    EXPECT_EQ(screenOf(two)->sound("tone").length(), 200) << "the worker goes on";
+    rt->advance(40);
+    ASSERT_EQ(rt->log().faults().size(), 1u);
+    EXPECT_EQ(rt->log().faults()[0], "sound 'tone' of a could not be made (out of memory for the samples); it stays silent");
+    rt.reset();
+  }
+}
+
+TEST_F(SoundBankTest, ASoundNotMadeInTimeIsSilentWithOneLineAndItsChannelStillCompletes) {
+  TroubledSink sink;
+  sink.hold();
+  boot(&sink, true);
+  rt->sounds().setWaitLimit(std::chrono::milliseconds(50));
+  load(one, "a");
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(screenOf(one)->sound("tone").length(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << "the wait has a limit";
+  bool completed = false;
+  ChannelRef channel = screenOf(one)->sound("tone").play();
+  channel->onComplete([&] { completed = true; });
+  rt->advance(40);
+  EXPECT_TRUE(completed);
+  sink.letGo();
+  waitForWorker();
+  EXPECT_EQ(screenOf(one)->sound("tone").length(), 0) << "what was given up on stays silent, made late or not";
+  EXPECT_EQ(screenOf(one)->sound("words").length(), speak("Hello there.").lengthMs());
+  rt->advance(40);
+  ASSERT_EQ(rt->log().faults().size(), 1u);
+  EXPECT_EQ(rt->log().faults()[0], "sound 'tone' of a was not made in time; it stays silent");
+}
+
+// Loads, unloads, plays and lengths asked for in a random order while the
+// worker makes and drops the same sounds; run under ThreadSanitizer by scripts/tsan.
+TEST_F(SoundBankTest, LoadsUnloadsAndPlaysOverlapWithTheWorkerRunning) {
+  std::map<std::string, std::map<std::string, int>> expected;
+  {
+    boot();
+    for (const char* path : {"a", "b", "c"}) {
+      load(one, path);
+      for (const auto& [name, def] : screenOf(one)->assets().file.sounds) expected[path][name] = screenOf(one)->sound(name).length();
+    }
+    rt.reset();
+  }
+  SampleSink sink;
+  boot(&sink, true);
+  std::mt19937 random(7);
+  const char* paths[] = {"a", "b", "c"};
+  for (int step = 0; step < 400; ++step) {
+    SlotRef& slot = random() % 2 ? one : two;
+    switch (random() % 4) {
+      case 0: slot->load(paths[random() % 3]); break;
+      case 1: slot->unload(); break;
+      default:
+        if (Screen* s = screenOf(slot)) {
+          const auto& want = expected.at(s->path());
+          auto it = std::next(want.begin(), static_cast<long>(random() % want.size()));
+          if (random() % 2) EXPECT_EQ(s->sound(it->first).length(), it->second) << s->path() << " " << it->first;
+          else s->sound(it->first).play();
+        }
+    }
+    rt->advance(random() % 3 * 20);
+  }
+  one->unload();
+  two->unload();
+  rt->advance(0);
+  waitForWorker();
+  sink.played.clear();
+  EXPECT_EQ(rt->sounds().liveSounds(), 0u);
+  EXPECT_TRUE(rt->log().faults().empty());
 }
 
 }  // namespace

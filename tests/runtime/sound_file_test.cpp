@@ -30,7 +30,7 @@ TEST(SoundFileTest, DecodesEveryFormatAtItsOwnRateAndChannels) {
     SCOPED_TRACE(f.name);
     const auto file = app.dir() / f.name;
     ASSERT_TRUE(writeTone(file, f, 200));
-    auto decoded = decodeSoundFile(file);
+    auto decoded = decodeSoundFile(app.dir(), file);
     ASSERT_TRUE(std::holds_alternative<Pcm>(decoded)) << std::get<std::string>(decoded);
     const Pcm& pcm = std::get<Pcm>(decoded);
     EXPECT_EQ(pcm.rate, f.rate);
@@ -77,7 +77,7 @@ TEST(SoundFileTest, ABrokenFileIsAFaultOrWhatItHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     app.writeText("bad.wav", c.bytes);
-    auto decoded = decodeSoundFile(app.dir() / "bad.wav");
+    auto decoded = decodeSoundFile(app.dir(), app.dir() / "bad.wav");
     auto fromMemory = decodeSoundBytes(c.bytes.data(), c.bytes.size());
     if (c.ms) {
       ASSERT_TRUE(std::holds_alternative<Pcm>(decoded)) << std::get<std::string>(decoded);
@@ -96,7 +96,7 @@ TEST(SoundFileTest, ABrokenFileIsAFaultOrWhatItHolds) {
   if (auto* pcm = std::get_if<Pcm>(&decoded)) {
     EXPECT_LT(pcm->lengthMs(), 400);
   }
-  EXPECT_TRUE(std::holds_alternative<std::string>(decodeSoundFile(app.dir() / "missing.wav")));
+  EXPECT_TRUE(std::holds_alternative<std::string>(decodeSoundFile(app.dir(), app.dir() / "missing.wav")));
 }
 
 TEST(SoundFileTest, AScreensFileSoundIsAsLongAsItsSamplesAndABadOneIsOneLineAndSilent) {
@@ -112,7 +112,7 @@ TEST(SoundFileTest, AScreensFileSoundIsAsLongAsItsSamplesAndABadOneIsOneLineAndS
   auto rt = app.runtime();
   rt->boot("v/s");
   Screen* s = rt->liveScreens().back();
-  const auto ogg = decodeSoundFile(app.dir() / "v/good.ogg");
+  const auto ogg = decodeSoundFile(app.dir(), app.dir() / "v/good.ogg");
   EXPECT_EQ(s->sound("good").length(), std::get<Pcm>(ogg).lengthMs());
   EXPECT_EQ(s->sound("bad").length(), 0);
   ASSERT_EQ(rt->log().lines().size(), 1u);
