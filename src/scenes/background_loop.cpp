@@ -15,7 +15,7 @@ void narrationSilencesLoop(ActivityFrame& frame, BackgroundLoop& loop, const std
   if (button.currentFrame() == 1) {
     frame.stopVoice();
     button.gotoAndStop(2);
-    frame.sc = frame.narration.play();
+    frame.playNarration();
     loop.stop();
     if (frame.sc) frame.sc->onComplete(over);
   } else {

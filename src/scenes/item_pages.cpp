@@ -44,9 +44,9 @@ void ItemPage::over() {
 void ItemPage::bjF() { sc2 = bj.play(); }
 
 void ItemPage::bf() {
-  ActivityFrame::bf();
+  ChannelRef c = playIntro();
   // Also when the frame has just stopped the intro: a stopped voice never ends.
-  if (row_.background == PageBackground::LoopAfterIntro && sc) sc->onComplete([this] { over(); });
+  if (row_.background == PageBackground::LoopAfterIntro && c) c->onComplete([this] { over(); });
 }
 
 void ItemPage::yindaoF(const PointerEvent& e) {

@@ -39,8 +39,8 @@ void LoopScene::startItems() {
 }
 
 void LoopScene::bf() {
-  sc = intro.play();
-  if (sc) sc->onComplete([this] { over(); });
+  // An intro that is not played never ends: the loop then waits for the narration's end, if it has one.
+  if (ChannelRef c = playIntro()) c->onComplete([this] { over(); });
 }
 
 void LoopScene::over(int fromMs) { loop.restart(fromMs, [this] { over(); }); }
@@ -59,7 +59,7 @@ void LoopScene::yindaoF(const PointerEvent& e) {
           loop.stop();
         }
         button.gotoAndStop(2);
-        sc = narration.play();
+        playNarration();
         // The narration's end resumes the loop where the narration paused it.
         if (sc) sc->onComplete([this] { over(sondPosition); });
       } else {

@@ -2,6 +2,7 @@
 
 #include "runtime/runtime.h"
 #include "shell/click_sound.h"
+#include "shell/one_voice.h"
 
 namespace pelmora {
 
@@ -74,11 +75,22 @@ LoaderSlot* ActivityFrame::nextSlot() const { return kind_ == ScreenKind::FirstT
 
 void ActivityFrame::DJ() const { ClickSound::playFor(screen()); }
 
-void ActivityFrame::bf() {
+void ActivityFrame::bf() { playIntro(); }
+
+ChannelRef ActivityFrame::playIntro() {
+  if (voiceSpeaking(rt())) return nullptr;
   sc = intro.play();
   // The first teaching page and the first game keep quiet when their next screen is already shown.
   if (kind_ == ScreenKind::FirstTeaching || kind_ == ScreenKind::Game1)
     if (LoaderSlot* next = nextSlot(); next && next->shown()) stopVoice();
+  return sc;
+}
+
+ChannelRef ActivityFrame::playNarration() {
+  // The child asked for it: whatever else speaks gives way.
+  silenceVoices(rt());
+  sc = narration.play();
+  return sc;
 }
 
 void ActivityFrame::yindaoF(const PointerEvent&) {
@@ -86,7 +98,7 @@ void ActivityFrame::yindaoF(const PointerEvent&) {
   if (!columns_.narrationKeepsVoice) stopVoice();
   if (button.currentFrame() == 1) {
     button.gotoAndStop(2);
-    sc = narration.play();
+    playNarration();
   } else {
     button.gotoAndStop(1);
     stopVoice();

@@ -39,6 +39,11 @@ class ActivityFrame : public ScreenLogic {
   void DJ() const;
   // Stops the current voice, if one was ever played.
   void stopVoice() { stopChannel(sc); }
+  // Plays the intro on sc, unless another voice speaks: then it is not
+  // played and sc is left as it was. Gives the intro's channel, or null.
+  ChannelRef playIntro();
+  // Silences every other voice, then plays the narration on sc.
+  ChannelRef playNarration();
 
   Sound intro;       // qj, rz, bt: the intro voice of a chain-first screen
   Sound narration;   // qj1, rz1, rz2, g1..g4, bb1

@@ -3,6 +3,7 @@
 #include "runtime/names.h"
 #include "runtime/runtime.h"
 #include "shell/click_sound.h"
+#include "shell/one_voice.h"
 
 namespace pelmora {
 
@@ -19,7 +20,11 @@ void LessonMenu::start() {
   need("back").on(PointerKind::Click, bind(this, &LessonMenu::out));
 }
 
-void LessonMenu::bf() { sc = bt.play(); }
+void LessonMenu::bf() {
+  // Not over an activity already open, which has its own intro, nor over another voice.
+  if (ld->shown() || voiceSpeaking(rt())) return;
+  sc = bt.play();
+}
 
 void LessonMenu::mubiaoF(const PointerEvent&) {
   stopChannel(sc);

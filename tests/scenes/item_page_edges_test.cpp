@@ -36,17 +36,17 @@ class ItemPageEdges : public SceneFixture {
 
 // --- voices under a click ---------------------------------------------------------------------
 
-TEST_F(ItemPageEdges, ClickDuringTheIntroLetsItPlayOnOutOfReachOfTheNarrationButton) {
+TEST_F(ItemPageEdges, ClickDuringTheIntroLetsItPlayOnUntilTheNarration) {
   openPage(6);
   at(700);
   ASSERT_EQ(channels("s_r").size(), 1u);
   press("a1");
   EXPECT_EQ(channels("s_r").size(), 1u);
   EXPECT_EQ(channels("sond").size(), 1u);
-  // The narration button now stops the item sound, and the narration starts beside the intro.
+  // The narration button stops the item sound, the current one; the narration silences the intro before it speaks.
   press("yindao");
   EXPECT_TRUE(channels("sond").empty());
-  EXPECT_EQ(channels("s_r").size(), 1u);
+  EXPECT_TRUE(channels("s_r").empty());
   EXPECT_EQ(channels("s_r1").size(), 1u);
 }
 
@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         Run20Case{"narration during the intro: first at its end", {{{1500}, "yindao"}}, {2000, 0, 1}, {{1500, 0, 1}}, 1},
         Run20Case{"off restarts it from its beginning", {{{600, 1}, "yindao"}, {{1600, 1}, "yindao"}}, {2100, 1},
                   {kIntroEnd, {1600, 1}}, 1},
-        Run20Case{"narration within the delay: one plays", {{{500}, "yindao"}}, {600, 0, 1}, {kIntroEnd, {500, 0, 1}}, 1},
+        // The intro keeps quiet under the narration, so only the narration's end starts the loop.
+        Run20Case{"narration within the delay: at its end", {{{500}, "yindao"}}, {600, 0, 1}, {{500, 0, 1}}, 1},
         Run20Case{"silent after next and back until the narration", {{{600, 1}, "_next"}, {{1100, 1}, "_prev"}}, {8600, 1},
                   {kIntroEnd}, 0},
         Run20Case{"after next and back, the narration's end starts it",

@@ -90,8 +90,6 @@ struct LoopCase {
   At until;
   std::vector<std::pair<At, int>> background;   // when each pass starts, and from where
   int playingAtEnd;                    // background channels playing at `until`
-  // The loop also comes round by itself, every 6000 ms from the intro's end, until the narration ends.
-  bool roundsUntilNarrationEnds = false;
   friend std::ostream& operator<<(std::ostream& o, const LoopCase& c) { return o << "run " << c.run << " " << c.name; }
 };
 
@@ -109,7 +107,7 @@ std::vector<LoopCase> stopAndRestart(int run) {
       {"stopped by the narration, again at its end", run, {{1600, 1}}, {2100, 1, 1}, {{kIntroEnd, 0}, {{1600, 1, 1}, 0}}, 1},
       {"silent under the narration", run, {{1600, 1}}, {1100, 1, 1}, {{kIntroEnd, 0}}, 0},
       {"off while narrating: at once from 0", run, {{1600, 1}, {2600, 1}}, {3100, 1}, {{kIntroEnd, 0}, {{2600, 1}, 0}}, 1},
-      {"narration before the delay: one plays", run, {{500}}, {1000, 0, 1}, {{kIntroEnd, 0}, {kEarlyNarrationEnds, 0}}, 1, true},
+      {"narration before the delay: at its end", run, {{500}}, {1000, 0, 1}, {{kEarlyNarrationEnds, 0}}, 1},
       {"off after it played on: from 0", run, {{1600, 1}, {2600, 1, 1}}, {3100, 1, 1},
        {{kIntroEnd, 0}, {{1600, 1, 1}, 0}, {{2600, 1, 1}, 0}}, 1},
   };
@@ -120,13 +118,14 @@ std::vector<LoopCase> loops() {
       // Run 2: the intro's end starts the loop, which the narration leaves alone.
       {"the intro starts it, each end again", 2, {}, {12600, 1}, {{kIntroEnd, 0}, {{6000, 1}, 0}, {{12000, 1}, 0}}, 1},
       {"narration during the intro: none that visit", 2, {{1500}}, {20000}, {}, 0},
-      {"narration before the delay: after the intro", 2, {{500}}, {1600, 1}, {{kIntroEnd, 0}}, 1},
+      // The intro keeps quiet under the narration and never ends: no loop that visit either.
+      {"narration before the delay: none that visit", 2, {{500}}, {20000}, {}, 0},
       {"narration plays over it", 2, {{1600, 1}}, {4600, 1}, {{kIntroEnd, 0}}, 1},
       // Run 6: the narration pauses the loop and it goes on from where it stood.
       {"paused and resumed, then from its beginning", 6, {{1600, 1}}, {6600, 1, 1},
        {{kIntroEnd, 0}, {{1600, 1, 1}, 1600}, {{6000, 1, 1}, 0}}, 1},
       {"narration during the intro: first at its end", 6, {{1500}}, {2000, 0, 1}, {{{1500, 0, 1}, 0}}, 1},
-      {"narration before the delay: one plays", 6, {{500}}, {1000, 0, 1}, {{kIntroEnd, 0}, {kEarlyNarrationEnds, 0}}, 1, true},
+      {"narration before the delay: at its end", 6, {{500}}, {1000, 0, 1}, {{kEarlyNarrationEnds, 0}}, 1},
       {"off after the loop played on: from the pause", 6, {{1600, 1}, {2600, 1, 1}}, {3100, 1, 1},
        {{kIntroEnd, 0}, {{1600, 1, 1}, 1600}, {{2600, 1, 1}, 1600}}, 1},
       {"off while narrating: resumes at once", 6, {{1600, 1}, {2600, 1}}, {3100, 1}, {{kIntroEnd, 0}, {{2600, 1}, 1600}}, 1},
@@ -155,9 +154,6 @@ TEST_P(BackgroundLoops, NarrationAndLoop) {
   for (const auto& s : spy->starts)
     if (s.symbol == loopSymbol(c.run)) starts.push_back({since(s.at), s.fromMs});
   for (const auto& [t, from] : c.background) expected.push_back({ms(t), from});
-  if (c.roundsUntilNarrationEnds)
-    for (int64_t t = introEnds + 6000; t < ms(kEarlyNarrationEnds); t += 6000)
-      expected.insert(expected.end() - 1, {t, 0});
   EXPECT_EQ(starts, expected);
   EXPECT_EQ(channels(loopSymbol(c.run)).size(), static_cast<size_t>(c.playingAtEnd));
   backLeavesNothing();
@@ -177,17 +173,16 @@ TEST_F(Scenes, Run6StoresWherePausedInWholeMilliseconds) {
   EXPECT_EQ(channels("s_qj1").size(), 1u);
 }
 
-TEST_F(Scenes, Run2NarrationBeforeTheDelayLetsTheIntroStartOverIt) {
+TEST_F(Scenes, Run2NarrationBeforeTheDelayKeepsTheIntroQuietAndInReach) {
   ASSERT_NE(openScene(2), nullptr);
   at(500);
   press("yindao");
   at(1000);
-  EXPECT_EQ(channels("s_qj").size(), 1u);
-  EXPECT_EQ(channels("s_qj1").size(), 1u);
-  // The narration button now reaches only the intro.
-  press("yindao");
   EXPECT_TRUE(channels("s_qj").empty());
   EXPECT_EQ(channels("s_qj1").size(), 1u);
+  // The narration is still the current voice: the button turns it off.
+  press("yindao");
+  EXPECT_TRUE(channels("s_qj1").empty());
 }
 
 // --- the clip button and the riddle ---------------------------------------------------

@@ -24,26 +24,30 @@ TEST_F(ActivityFrameTest, NarrationDuringTheIntroStopsIt) {
   EXPECT_EQ(yindao().currentFrame(), 2);
 }
 
-TEST_F(ActivityFrameTest, PagesWhoseNarrationLeavesTheVoicePlaying) {
+TEST_F(ActivityFrameTest, PagesWhoseNarrationLeavesTheItemSoundPlaying) {
+  // Pressed during the intro, an item plays its sound (and on runs 1 and 16 its word at once);
+  // the narration then silences the intro and the word, not the item sound.
   for (int run : {1, 16, 24}) {
     SCOPED_TRACE(run);
     TearDown();
     SetUp();
     openRun(run, 2);
     advance(1000);
+    click("a1");
+    ASSERT_EQ(playingCount("sond"), 1);
     click("yindao");
-    EXPECT_EQ(voices(), (std::vector<std::string>{"s_r", "s_r1"}));
+    EXPECT_EQ(voices(), (std::vector<std::string>{"sond", "s_r1"}));
   }
 }
 
-TEST_F(ActivityFrameTest, NarrationBeforeTheDelayIsOutOfReachOnceTheIntroStarts) {
+TEST_F(ActivityFrameTest, NarrationBeforeTheDelayKeepsTheIntroQuietAndInReach) {
   openRun(3, 3);
   click("yindao");
   advance(1000);
-  EXPECT_EQ(voices(), (std::vector<std::string>{"s_g1", "s_g"}));
-  // The button now reaches only the intro, the current voice; the narration plays to its end.
-  click("yindao");
   EXPECT_EQ(voices(), std::vector<std::string>{"s_g1"});
+  // The narration is still the current voice: the button turns it off.
+  click("yindao");
+  EXPECT_TRUE(voices().empty());
   EXPECT_EQ(yindao().currentFrame(), 1);
 }
 

@@ -32,25 +32,23 @@ TEST_F(LessonMenuTest, ButtonPressedTwiceBeforeTheMenuLoadsShowsOnlyTheLast) {
   EXPECT_EQ(rt->counters().screens, 4u);   // start-up, home, picker, one menu
 }
 
-TEST_F(LessonMenuTest, TitleAfterOneSecondOverTheGoal) {
+TEST_F(LessonMenuTest, TitleKeepsQuietUnderTheGoal) {
   openLesson(7);
   click("mubiao");
   EXPECT_EQ(voices(), std::vector<std::string>{"s_mb"});
   advance(1000);
-  EXPECT_EQ(playingCount("s_bt"), 1);
-  EXPECT_EQ(playingCount("s_mb"), 1);
-  // The second press stops the title (the current voice), not the first goal voice.
+  EXPECT_EQ(voices(), std::vector<std::string>{"s_mb"});
+  // The goal is still the current voice: a second press starts it again, alone.
   click("mubiao");
-  EXPECT_EQ(playingCount("s_bt"), 0);
-  EXPECT_EQ(playingCount("s_mb"), 2);
+  EXPECT_EQ(voices(), std::vector<std::string>{"s_mb"});
 }
 
-TEST_F(LessonMenuTest, TitleIsSpokenOverAnActivityOpenedEarly) {
+TEST_F(LessonMenuTest, TitleIsNotSpokenOverAnActivityOpenedEarly) {
   openLesson(7);
   openActivity(3);
   ASSERT_NE(screen("Fenlo/lession7/game1"), nullptr);
   advance(1000);
-  EXPECT_EQ(playingCount("s_bt"), 1);
+  EXPECT_EQ(playingCount("s_bt"), 0);
 }
 
 TEST_F(LessonMenuTest, UnloadEventWithoutActivityDoesNothing) {
