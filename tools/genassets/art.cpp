@@ -20,6 +20,31 @@ uint32_t mix(uint32_t rgb, double keep, double towards) {
 Colour tint(Colour c) { return rgb(mix(c.rgb, 0.25, 255)); }
 Colour shade(Colour c) { return rgb(mix(c.rgb, 0.62, 0)); }
 
+double contrast(Colour a, Colour b) {
+  auto lum = [](uint32_t rgb) {
+    auto ch = [&](int shift) {
+      const double c = ((rgb >> shift) & 0xff) / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * ch(16) + 0.7152 * ch(8) + 0.0722 * ch(0);
+  };
+  const double la = lum(a.rgb), lb = lum(b.rgb);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Colour darkenedAgainst(Colour c, Colour other, double least) {
+  for (double keep = 1; keep > 0; keep -= 0.02) {
+    const Colour d = rgb(mix(c.rgb, keep, 0), c.alpha);
+    if (contrast(d, other) >= least) return d;
+  }
+  return rgb(0x000000, c.alpha);
+}
+
+Legible legibleOn(Colour fill) {
+  if (contrast(palette::ink, fill) >= kLegible) return {fill, palette::ink};
+  return {darkenedAgainst(fill, palette::white), palette::white};
+}
+
 bool pale(Colour c) {
   const double r = (c.rgb >> 16) & 0xff, g = (c.rgb >> 8) & 0xff, b = c.rgb & 0xff;
   return 0.299 * r + 0.587 * g + 0.114 * b > 205;

@@ -27,6 +27,18 @@ inline const Colour shadow = rgb(0x000000, 0.2);
 // A light tint and a darker shade of a colour, opaque.
 Colour tint(Colour c);
 Colour shade(Colour c);
+// How far apart two colours read, from 1:1 to 21:1, by their relative luminance.
+double contrast(Colour a, Colour b);
+// The least contrast of a numeral or a mark against what it lies on (a little over 4.5:1, for rounding).
+inline constexpr double kLegible = 4.6;
+// `c` darkened, its hue kept, until it stands `least` apart from `other`.
+Colour darkenedAgainst(Colour c, Colour other, double least = kLegible);
+// A numeral's disc or badge of a colour, and the colour of the numeral on it: dark
+// ink where it reads on the colour, else white on the colour darkened.
+struct Legible {
+  Colour fill, text;
+};
+Legible legibleOn(Colour fill);
 // Whether a colour is too pale to show as a line on white.
 bool pale(Colour c);
 

@@ -42,7 +42,7 @@ std::vector<Picture> aidPictures(const std::string& name) {
                                line({{0, -42}, {5, -62}}, rgb(0x5D4037), 7), ellipse(21, -54, 18, 9, rgb(0x43A047))};
   if (name.rfind("card", 0) == 0) {
     return {rect(-42, -54, 90, 116, palette::shadow, 12), box(-45, -58, 90, 116, palette::white, palette::orange, 5, 12),
-            text(name.substr(4), -45, -50, 90, 100, 64, palette::ink, true)};
+            text(name.substr(4), -45, -50, 90, 100, name.size() > 5 ? 50 : 64, palette::ink, true)};
   }
   throw std::runtime_error("no aid " + name);
 }
@@ -58,6 +58,19 @@ void aidSymbol(ScreenBuilder& b, const std::string& name) {
   b.symbol(name, {frame(aidPictures(name))});
 }
 
+namespace {
+
+double windowHeight(size_t n, PanelLayout layout) {
+  const size_t columns = static_cast<size_t>(layout.columns);
+  const double cell = kWindowW / layout.columns;
+  // More rows than the window holds: it is cut to a whole number of them, so
+  // that it never shows half an aid before it is scrolled.
+  const double whole = std::floor(kWindowH / cell);
+  return static_cast<double>((n + columns - 1) / columns) > whole ? whole * cell : kWindowH;
+}
+
+}  // namespace
+
 Vec2 aidCentre(size_t i, size_t n, PanelLayout layout) {
   const size_t columns = static_cast<size_t>(layout.columns);
   const double cell = kWindowW / layout.columns;
@@ -69,21 +82,23 @@ Vec2 aidCentre(size_t i, size_t n, PanelLayout layout) {
 void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLayout layout,
                  const std::vector<std::string>& pictures) {
   const double s = layout.scale;
+  const double windowH = windowHeight(std::max(aids.size(), pictures.size()), layout);
 
-  // The cabinet, the stage's full height, its registration point on its left edge.
-  b.symbol("drawer_body", {frame({box(4, -536, 492, 1072, kWood, kDarkWood, 8),
-                                  box(kWindowX - kBoundaryX - 14, kWindowY - 554, kWindowW + 28, kWindowH + 28, kDarkWood, kDarkWood, 0, 10),
-                                  rect(kWindowX - kBoundaryX + kWindowW + 14, kWindowY - 540, 48, kWindowH, rgb(0x000000, 0.12), 14)})});
+  // The cabinet, from below the title strip, where the narration button stands, to the stage's
+  // foot; its registration point on its left edge.
+  b.symbol("drawer_body", {frame({box(4, kBodyTop - 540, 492, kStageH - 4 - kBodyTop, kWood, kDarkWood, 8),
+                                  box(kWindowX - kBoundaryX - 14, kWindowY - 554, kWindowW + 28, windowH + 28, kDarkWood, kDarkWood, 0, 10),
+                                  rect(kWindowX - kBoundaryX + kWindowW + 14, kWindowY - 540, 48, windowH, rgb(0x000000, 0.12), 14)})});
   b.put("chouti", "drawer_body", kBoundaryX, 540);
 
   // The panel's pieces are drawn in screen pixels and placed at 1/scale, so
   // that they look the same whatever the panel's own scale.
-  b.symbol("track", {frame({box(-20, 0, 40, kWindowH, rgb(0xBCAAA4), kDarkWood, 4, 20),
+  b.symbol("track", {frame({box(-20, 0, 40, windowH, rgb(0xBCAAA4), kDarkWood, 4, 20),
                             polygon({{0, 8}, {18, 44}, {-18, 44}}, kDarkWood),
-                            polygon({{0, kWindowH - 8}, {18, kWindowH - 44}, {-18, kWindowH - 44}}, kDarkWood),
-                            line({{-10, kWindowH / 2 - 16}, {10, kWindowH / 2 - 16}}, kDarkWood, 4),
-                            line({{-10, kWindowH / 2}, {10, kWindowH / 2}}, kDarkWood, 4),
-                            line({{-10, kWindowH / 2 + 16}, {10, kWindowH / 2 + 16}}, kDarkWood, 4)})});
+                            polygon({{0, windowH - 8}, {18, windowH - 44}, {-18, windowH - 44}}, kDarkWood),
+                            line({{-10, windowH / 2 - 16}, {10, windowH / 2 - 16}}, kDarkWood, 4),
+                            line({{-10, windowH / 2}, {10, windowH / 2}}, kDarkWood, 4),
+                            line({{-10, windowH / 2 + 16}, {10, windowH / 2 + 16}}, kDarkWood, 4)})});
 
   std::vector<Placement> inside;
   const double cell = kWindowW / layout.columns;
@@ -95,7 +110,7 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
                            tidy(0.8 * cell / 120 / s)));
   }
   inside.push_back(place("tuodong", "track", tidy((kWindowW + 45) / s), 0, tidy(1 / s)));
-  std::vector<Picture> drawn = {rect(0, 0, tidy(kWindowW / s), tidy(kWindowH / s), kWindow)};
+  std::vector<Picture> drawn = {rect(0, 0, tidy(kWindowW / s), tidy(windowH / s), kWindow)};
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Vec2 at = aidCentre(i, pictures.size(), layout);
     const std::vector<Picture> look =
@@ -106,7 +121,7 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
   Symbol& panel = b.symbol("aid_panel", {frame(drawn)}, inside);
   // Aids scrolled above or below the window go out of sight; the band runs
   // to the stage's left edge, so an aid dragged out onto the work area stays in view.
-  panel.clip = Area{tidy(-kWindowX / s), 0, tidy((kWindowX + kWindowW + 70) / s), tidy(kWindowH / s)};
+  panel.clip = Area{tidy(-kWindowX / s), 0, tidy((kWindowX + kWindowW + 70) / s), tidy(windowH / s)};
   b.put("jiaoju", "aid_panel", kWindowX, kWindowY, s);
 
   // A pull tab on the screen's edge, there whether the drawer shows or not.

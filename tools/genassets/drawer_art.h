@@ -16,6 +16,8 @@ namespace gen::drawer {
 // Where the drawer stands on the screen: the take-out boundary and the window of the panel.
 inline constexpr double kBoundaryX = 1390;
 inline constexpr double kWindowX = 1420, kWindowY = 190, kWindowW = 370, kWindowH = 640;
+// The cabinet's top edge on the stage: below the narration button.
+inline constexpr double kBodyTop = 160;
 
 // Counting aids: "counter_red", "counter_blue", "counter_yellow",
 // "counter_green", "stick", "shape_circle", "shape_square",

@@ -36,35 +36,50 @@ std::string frameName(int frame) {
   return kFrameColours[static_cast<size_t>(frame - 2) % std::size(kFrameColours)].name;
 }
 
+namespace {
+
+// A crayon's outline, its tip at (0, 0): a cone, then the body, kPenW wide.
+constexpr double kPenW = 64, kConeH = 30, kPenH = 100, kPenPitch = 100;
+std::vector<Vec2> crayonOutline() {
+  const double w = kPenW / 2;
+  return {{0, 0}, {-w + 8, -kConeH}, {-w, -kConeH}, {-w, -kPenH}, {w, -kPenH}, {w, -kConeH}, {w - 8, -kConeH}};
+}
+
+// The tray's dark wood, against which every pen shows by the white rim round it.
+const Colour kTrayWood = rgb(0x4E342E);
+
+}  // namespace
+
 void crayonSymbol(ScreenBuilder& b, const std::string& name, const std::vector<Colour>& colours) {
   std::vector<Frame> frames;
   for (const Colour& c : colours) {
     Colour edge = c == palette::white ? palette::grey : darker(c);
-    frames.push_back(frame({outline({{0, 0}, {-13, -26}, {13, -26}}, c, edge, 2),
-                            box(-16, -104, 32, 80, c, edge, 3, 5),
-                            rect(-16, -86, 32, 36, rgb(0xFFFFFF, 0.5)),
-                            line({{-10, -78}, {10, -78}}, edge, 3), line({{-10, -58}, {10, -58}}, edge, 3)},
+    frames.push_back(frame({outline(crayonOutline(), palette::white, palette::white, 12), outline(crayonOutline(), c, edge, 3),
+                            rect(-kPenW / 2 + 2, -84, kPenW - 4, 36, rgb(0xFFFFFF, 0.5)),
+                            line({{-20, -76}, {20, -76}}, edge, 4), line({{-20, -56}, {20, -56}}, edge, 4)},
                            "", stop()));
   }
   b.symbol(name, std::move(frames));
 }
 
 void eraserSymbol(ScreenBuilder& b, const std::string& name) {
-  b.symbol(name, {frame({box(-30, -76, 60, 72, rgb(0xF8BBD0), rgb(0xC2185B), 3, 8),
-                         box(-30, -76, 60, 30, palette::blue, rgb(0x0D47A1), 3, 8),
-                         text("rub", -30, -76, 60, 30, 18, palette::white, true)},
+  b.symbol(name, {frame({box(-38, -96, 76, 92, palette::white, palette::white, 12, 12),
+                         box(-32, -90, 64, 86, rgb(0xF8BBD0), rgb(0xC2185B), 3, 8),
+                         box(-32, -90, 64, 38, palette::blue, rgb(0x0D47A1), 3, 8)},
                         "", stop())});
 }
 
 std::vector<Vec2> tray(ScreenBuilder& b, int n, double cx) {
-  double w = std::max(320.0, 80.0 * n + 120);
-  // The tips stand in its upper edge; the lower half, where a click puts a pen back, stays clear.
-  b.symbol("tray", {frame({rect(-w / 2 + 6, -29, w, 70, palette::shadow, 18), box(-w / 2, -35, w, 70, rgb(0xBCAAA4), rgb(0x6D4C41), 5, 18),
-                           text("put the pen back here", -w / 2, 2, w, 30, 20, rgb(0x4E342E))},
-                          "", stop())});
-  b.put("kuang", "tray", cx, kTrayY);
+  const double w = kPenPitch * n + 60;
   std::vector<Vec2> tips;
-  for (int i = 0; i < n; ++i) tips.push_back({cx + (i - (n - 1) / 2.0) * 80, kTrayY - 15});
+  for (int i = 0; i < n; ++i) tips.push_back({cx + (i - (n - 1) / 2.0) * kPenPitch, kTrayY - 45});
+  // A dark stand that the pens stand in, poking out at its top, with a light slot for each:
+  // where a pen is away, its empty slot shows where a click puts it back. The stand's
+  // lower part, beneath the tips, is free to click whichever pens are home.
+  std::vector<Picture> pics = {rect(-w / 2 + 6, -114, w, 190, palette::shadow, 22), box(-w / 2, -120, w, 190, kTrayWood, rgb(0x3E2723), 5, 22)};
+  for (const Vec2& tip : tips) pics.push_back(box(tip.x - cx - 42, -116, 84, 88, rgb(0x6D4C41), rgb(0xD7CCC8), 4, 16));
+  b.symbol("tray", {frame(pics, "", stop())});
+  b.put("kuang", "tray", cx, kTrayY);
   return tips;
 }
 

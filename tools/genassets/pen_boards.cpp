@@ -259,21 +259,50 @@ void kindRow(ScreenBuilder& b, const std::vector<int>& kinds, const std::string&
   }
 }
 
+// A board with two tasks shows each on a mat of its own, under a band whose
+// picture says what the mat asks: a crayon's scribble for the pen, a shape
+// going into its outline for the drag. What a task holds starts below the band.
+enum class Task { Pen, Drag };
+constexpr double kBand = 64;
+
+void taskMat(ScreenBuilder& b, double x, double y, double w, double h, Task task) {
+  const Colour ground = task == Task::Pen ? rgb(0xFFF8E1) : rgb(0xE3F2FD);
+  const Colour rim = task == Task::Pen ? rgb(0xFFB74D) : rgb(0x64B5F6);
+  b.draw(rect(x + 6, y + 6, w, h, palette::shadow, 24));
+  b.draw(box(x, y, w, h, ground, rim, 5, 24));
+  b.draw(rect(x + 3, y + 3, w - 6, kBand - 3, tint(rim), 22));
+  const double cx = x + w / 2, cy = y + kBand / 2;
+  if (task == Task::Pen) {
+    b.draw(line({{cx - 70, cy + 6}, {cx - 50, cy - 12}, {cx - 30, cy + 10}, {cx - 10, cy - 12}, {cx + 10, cy + 8}}, palette::red, 7));
+    b.draw(outline({{cx + 14, cy + 10}, {cx + 24, cy - 6}, {cx + 62, cy - 26}, {cx + 70, cy - 12}, {cx + 32, cy + 8}}, palette::red,
+                   darkenedAgainst(palette::red, palette::white), 3));
+  } else {
+    b.draw(box(cx + 14, cy - 22, 44, 44, palette::white, palette::grey, 4, 6));
+    b.draw(box(cx - 70, cy - 20, 40, 40, palette::blue, palette::ink, 3, 6));
+    b.draw(line({{cx - 22, cy}, {cx + 4, cy}}, palette::ink, 6));
+    b.draw(polygon({{cx + 8, cy}, {cx - 4, cy - 10}, {cx - 4, cy + 10}}, palette::ink));
+  }
+}
+
 void inkDragBoard(ScreenBuilder& b, const PenVariant& v) {
-  kindRow(b, {1, 1, 5}, "b", kLeft + 300, 560, kWidth - 600, 3, 130, true, false);
-  kindRow(b, {1, 2, 3, 4, 5, 1}, "a", kLeft, 240, kWidth, 6, 130, false, false);
+  taskMat(b, 90, kTop - 15, 560, 675, Task::Pen);
+  taskMat(b, 690, kTop - 15, 1140, 675, Task::Drag);
+  kindRow(b, {1, 1, 5}, "b", 760, 600, 1000, 3, 130, true, false);
+  kindRow(b, {1, 2, 3, 4, 5, 1}, "a", 700, kTop - 15 + kBand + 20, 1120, 6, 130, false, false);
   putPens(b, v.pens, false, [](int) { return std::vector<Colour>{rgb(0xFF0000)}; });
 }
 
 void colourDragBoard(ScreenBuilder& b, const PenVariant& v) {
-  std::vector<Vec2> at = grid(12, 4, kLeft, kTop + 40, 760, 580);
+  taskMat(b, 80, kTop - 15, 830, 675, Task::Pen);
+  taskMat(b, 940, kTop - 15, 900, 675, Task::Drag);
+  std::vector<Vec2> at = grid(12, 4, 95, kTop - 15 + kBand, 800, 600);
   for (int i = 0; i < 12; ++i) {
     std::string sym = "cell" + std::to_string(i + 1);
     cellSymbol(b, sym, 1 + i % 6, 2 + (i * 2 + i / 3) % 3, 4, 130);
     b.put("b" + std::to_string(i + 1), sym, at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y);
   }
-  kindRow(b, {4, 4, 4}, "d", 1000, 620, 800, 3, 110, true, true);
-  kindRow(b, {3, 4, 5, 3, 4, 5, 3, 4, 5, 3, 4, 5}, "c", 960, kTop + 10, 880, 6, 110, false, false);
+  kindRow(b, {4, 4, 4}, "d", 990, 640, 800, 3, 110, true, true);
+  kindRow(b, {3, 4, 5, 3, 4, 5, 3, 4, 5, 3, 4, 5}, "c", 950, kTop - 15 + kBand + 10, 880, 6, 110, false, false);
   putPens(b, v.pens, false, [](int k) { return std::vector<Colour>{frameColour(k + 1)}; });
 }
 
@@ -291,17 +320,20 @@ void rowDragBoard(ScreenBuilder& b, const PenVariant& v) {
                    frame({dot, ellipse(0, 0, 22, 22, palette::ink), line({{-12, 0}, {-3, 10}, {14, -10}}, palette::white, 6)}, "",
                          stop())});
   }
+  taskMat(b, 70, kTop - 15, 760, 675, Task::Pen);
+  taskMat(b, 960, kTop - 15, 880, 675, Task::Drag);
   for (int r = 0; r < 7; ++r) {
-    double y = 215 + r * 100;
+    double y = kTop - 15 + kBand + 44 + r * 86;
     // The count to mark, on a badge in the colour of the pen that marks this row.
-    b.draw(disc(150, y, 36, 36, rowPenColour(kRowPen[r]), palette::ink, 4));
-    b.draw(text(std::to_string(kRowCounts[r]), 114, y - 30, 72, 60, 40, palette::ink, true));
+    const Legible badge = legibleOn(rowPenColour(kRowPen[r]));
+    b.draw(disc(150, y, 36, 36, badge.fill, palette::ink, 4));
+    b.draw(text(std::to_string(kRowCounts[r]), 114, y - 30, 72, 60, 40, badge.text, true));
     for (int k = 1; k <= 6; ++k)
       b.put(std::string(1, kRows[r]) + std::to_string(k), "rowitem" + std::to_string(kRowPen[r]), 180 + k * 95, y);
   }
   const std::vector<int> kinds = {3, 4, 5, 2, 3, 4, 1, 2, 3, 4, 5, 6};
   kindRow(b, kinds, "b", 1000, 580, 820, 6, 96, true, false);
-  kindRow(b, kinds, "a", 1000, kTop, 820, 6, 96, false, false);
+  kindRow(b, kinds, "a", 1000, kTop - 15 + kBand + 10, 820, 6, 96, false, false);
   putPens(b, v.pens, true, [](int k) { return std::vector<Colour>{rowPenColour(k)}; });
 }
 

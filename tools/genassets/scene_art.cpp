@@ -220,7 +220,8 @@ Pictures group(int n, Colour c, int look) {
 }
 
 Pictures numeral(int n, Colour c) {
-  return {disc(0, 0, 80, 80, c, palette::white, 8), text(std::to_string(n), -80, -80, 160, 160, 110, palette::white, true)};
+  const Legible l = legibleOn(c);
+  return {disc(0, 0, 80, 80, l.fill, palette::white, 8), text(std::to_string(n), -80, -80, 160, 160, 110, l.text, true)};
 }
 
 Pictures pointingHand() {

@@ -169,7 +169,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
       // A box with a question mark; pressed, its lid lifts and a cat peeks out and waves.
       const Colour boxC = palette::orange;
       Pictures closed = {rect(-120, -60, 240, 160, boxC, 10), rect(-135, -90, 270, 45, rgb(0xE65100), 10),
-                         text("?", -120, -60, 240, 160, 120, palette::white, true)};
+                         text("?", -120, -60, 240, 160, 120, legibleOn(boxC).text, true)};
       still(b, "riddle_front", {rect(-120, -60, 240, 160, boxC, 10), star(0, 20, 40, 18, 5, palette::sun)});
       still(b, "riddle_lid", {rect(-135, -22, 270, 45, rgb(0xE65100), 10)});
       still(b, "riddle_cat", animal(Animal::Cat));

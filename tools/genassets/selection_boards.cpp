@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
 #include "pen_art.h"
@@ -199,8 +198,9 @@ void numberedDots(ScreenBuilder& b, const std::vector<Vec2>& at, double radius, 
   for (size_t i = 0; i < at.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     std::string sym = nameOf('d', k);
-    still(b, sym, {disc(0, 0, radius, radius, cardColour(k), palette::white, 6),
-                   text(std::to_string(k), -radius, -radius, 2 * radius, 2 * radius, fontSize, palette::white, true)});
+    const Legible l = legibleOn(cardColour(k));
+    still(b, sym, {disc(0, 0, radius, radius, l.fill, palette::white, 6),
+                   text(std::to_string(k), -radius, -radius, 2 * radius, 2 * radius, fontSize, l.text, true)});
     b.put(nameOf('a', k), sym, at[i].x, at[i].y);
   }
 }
@@ -289,7 +289,8 @@ void vanishingBoard(ScreenBuilder& b) {
       if (order[s] == names[i]) {
         sym = "card" + std::to_string(s + 1);
         still(b, sym, {box(-65, -60, 130, 120, palette::white, cardColour(static_cast<int>(s) + 1), 6, 20),
-                       text(std::to_string(s + 1), -65, -55, 130, 110, 70, cardColour(static_cast<int>(s) + 1), true)});
+                       // The card shows at 0.6 (below): only a numeral near black still reads on it then.
+                       text(std::to_string(s + 1), -65, -55, 130, 110, 70, darkenedAgainst(cardColour(static_cast<int>(s) + 1), palette::white, 19), true)});
       }
     size_t cell = (i * 11) % names.size();
     Placement& p = b.put(names[i], sym, 480 + 160.0 * static_cast<double>(cell % 7), 250 + 140.0 * static_cast<double>(cell / 7));
@@ -321,7 +322,7 @@ void latchBoard(ScreenBuilder& b) {
   for (int i = 0; i < 2; ++i) append(apples, moved(apple(), -300 + i * 150, 0, 1.2));
   Pictures asked = apples;
   asked.push_back(box(120, -110, 220, 220, palette::white, palette::ink, 8, 30));
-  asked.push_back(text("?", 120, -110, 220, 220, 150, palette::grey, true));
+  asked.push_back(text("?", 120, -110, 220, 220, 150, darkenedAgainst(palette::grey, palette::white), true));
   Pictures answered = apples;
   answered.push_back(box(120, -110, 220, 220, palette::white, palette::green, 8, 30));
   append(answered, moved(numeral(2, palette::green), 230, 0, 1.2));
@@ -382,12 +383,12 @@ void swapBoard(ScreenBuilder& b) {
 
 // --- choose and place ------------------------------------------------------------------
 
-// Seven shapes above seven empty frames, left of the drawer; frame k+1 of a
-// frame shows shape k, and a hand shows the two presses. The drawer and
-// the turntable stand without logic on this page; the drawer shows the same
-// shapes as pictures.
+// Seven shapes above seven empty frames; frame k+1 of a frame shows shape k,
+// and a hand shows the two presses. The drawer and the turntable stand
+// without logic on this page: they are placed and draw nothing, so that
+// nothing on the page looks as if it could be pulled or turned.
 void placeBoard(ScreenBuilder& b) {
-  const double pitch = 175, first = 190;
+  const double pitch = 175, first = 960 - 3 * pitch;
   for (int k = 1; k <= 7; ++k) {
     std::string sym = "shape" + std::to_string(k);
     still(b, sym, {kindShape(k, 0, 0, 140, kindColour(k), palette::ink, 5)});
@@ -403,13 +404,11 @@ void placeBoard(ScreenBuilder& b) {
   b.symbol("frame_slot", std::move(frames));
   for (int m = 1; m <= 7; ++m) b.put(nameOf('b', m), "frame_slot", first + (m - 1) * pitch, 590);
 
-  still(b, "turntable", {ellipse(0, 0, 90, 90, rgb(0xCFD8DC)), ring(0, 0, 90, 90, palette::grey, 6), ellipse(0, 0, 16, 16, palette::ink),
-                         line({{0, -80}, {0, 80}}, palette::grey, 4), line({{-80, 0}, {80, 0}}, palette::grey, 4)});
-  b.put("zhuanpan", "turntable", 1190, 780);
-  // No aids a1.. inside the panel: they would share the names of the sources.
-  drawer::placeDrawer(b, {}, {}, {"mc1", "mc2", "mc3", "mc4", "mc5", "mc6", "mc7"});
+  b.symbol("idle", {frame({})});
+  // Where nothing else is, so that a press there reaches none of the shapes or frames.
+  for (const char* name : {"zhuanpan", "chouti", "jiaoju", "bashou"}) b.put(name, "idle", 1750, 470);
   // Press the last shape, then the last frame: the hand comes from the right,
-  // over the drawer that does nothing here, so it covers no shape, no frame and no button.
+  // where nothing is, so it covers no shape, no frame and no button.
   const double last = first + 6 * pitch;
   gestureHand(b, {{last + 80, 340}, {last + 88, 590}}, 270, false);
 }

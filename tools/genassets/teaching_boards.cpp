@@ -132,7 +132,7 @@ std::map<int, Page> pages() {
              for (int k = 1; k <= 4; ++k) {
                Pictures full = basket;
                for (int i = 0; i < k; ++i) append(full, moved(apple(), -180 + i * 120, -30, 0.8));
-               append(full, {text(std::to_string(k), -260, 60, 520, 90, 80, palette::white, true)});
+               append(full, {text(std::to_string(k), -260, 60, 520, 90, 80, palette::ink, true)});
                fs.push_back(frame(full, "", stop()));
              }
              b.symbol("basket", std::move(fs));
@@ -219,14 +219,25 @@ std::map<int, Page> pages() {
             decorations(b, 5, 7);
           }, "Press an animal card. Its animal lights up. The duck and the rabbit say their names.", {"Duck", "Rabbit"}};
 
-  // Five, two, one: the card's number says, then that many apples appear on the branch.
+  // Five, two, one: the card's number says, then that many apples appear on the branch. The
+  // three reveals share apples (five is b1, b2, b4, b5, b6; two is b1 and b6; one is b6; b3 is
+  // never left shown), so the apples hang in one even row with b6 in its middle, above the
+  // middle card, the "1", and b1 beside it: each reveal is a close group, never with a gap.
   m[4] = {"word then reveal chain", [](ScreenBuilder& b) {
-            b.draw(line({{250, 372}, {700, 348}, {1200, 360}, {1670, 336}}, rgb(0x6D4C41), 22));
-            for (double x : {330.0, 620.0, 960.0, 1290.0, 1590.0}) b.draw(ellipse(x, 332, 38, 16, rgb(0x43A047)));
+            b.draw(line({{400, 372}, {700, 352}, {1200, 362}, {1520, 340}}, rgb(0x6D4C41), 22));
             still(b, "apple", apple());
-            for (int k = 1; k <= 6; ++k) b.put(nameOf("b", k), "apple", 410 + (k - 1) * 220, 430, 1.2);
+            const double at[] = {1160, 560, 960, 760, 1360, 960};   // b1..b6 along the row
+            for (int k = 1; k <= 6; ++k) {
+              if (k != 3) b.draw(ellipse(at[k - 1], 352, 38, 16, rgb(0x43A047)));
+              b.put(nameOf("b", k), "apple", at[k - 1], 440, 1.2);
+            }
             const int shown[] = {5, 2, 1};
-            cards(b, 3, 760, [&](int k) { return numeral(shown[k - 1], colourOf(k)); }, 400);
+            const double cardX[] = {560, 1360, 960};
+            for (int k = 1; k <= 3; ++k) {
+              const std::string sym = nameOf("item", k);
+              still(b, sym, card(numeral(shown[k - 1], colourOf(k))));
+              b.put(nameOf("a", k), sym, cardX[k - 1], 760);
+            }
             hintHand(b, {448, 760}, 90);
             decorations(b, 4, 7);
           }, "Press a number card. Listen to the number, then count the apples that come.", {"Five", "Two", "One"}};
@@ -276,8 +287,12 @@ std::map<int, Page> pages() {
              b.put("c2", "bowl", 1500, 420, 0.9);
              for (int k = 1; k <= 3; ++k) {
                twoState(b, nameOf("spark", k), star5(colourOf(k + 1), 80), 90);
-               b.put(nameOf("b", k), nameOf("spark", k), 760 + (k - 1) * 200, 420, 0.8);
+               b.put(nameOf("b", k), nameOf("spark", k), 760 + (k - 1) * 200, 265, 0.8);
              }
+             // The cat of the third card, at home on its cushion between the other two homes.
+             b.draw(ellipse(960, 548, 170, 42, rgb(0xC62828)));
+             b.draw(ellipse(960, 540, 142, 30, rgb(0xEF5350)));
+             for (const Picture& p : moved(animal(Animal::Cat), 960, 455, 0.8)) b.draw(p);
              const Animal shown[] = {Animal::Bird, Animal::Fish, Animal::Cat};
              cards(b, 3, 760, [&](int k) { return animal(shown[k - 1]); }, 400);
              decorations(b, 4, 7);
