@@ -95,18 +95,11 @@ std::vector<Vec2> row(size_t n, double y, double spacing) {
   return out;
 }
 
-// The plain pictures of the judged first teaching page, which nothing wires.
+// The plain pictures a4..a7 of the judged first teaching page, which nothing
+// wires, draw nothing: in the slot's row they would look like more places to drop on.
 void teachingPictures(ScreenBuilder& b) {
-  b.symbol("pic_flower", {frame({line({{0, 10}, {0, 70}}, palette::green, 8), star(0, -10, 46, 22, 6, palette::orange),
-                                 ellipse(0, -10, 16, 16, palette::sun)})});
-  b.symbol("pic_sun", {frame({star(0, 0, 60, 44, 12, palette::sun), ellipse(0, 0, 36, 36, rgb(0xFFB300))})});
-  b.symbol("pic_tree", {frame({rect(-10, 10, 20, 60, rgb(0x8D6E63)), ellipse(0, -20, 50, 46, palette::green)})});
-  b.symbol("pic_cloud", {frame({ellipse(-24, 6, 34, 24, palette::white), ellipse(16, -4, 40, 30, palette::white),
-                                ellipse(40, 12, 28, 20, palette::white)})});
-  b.put("a4", "pic_flower", 230, 700);
-  b.put("a5", "pic_tree", 470, 690);
-  b.put("a6", "pic_sun", 1450, 690);
-  b.put("a7", "pic_cloud", 1690, 700);
+  b.symbol("pic_none", {frame({})});
+  for (int k = 4; k <= 7; ++k) b.put("a" + std::to_string(k), "pic_none", 960, 200);
   // A first teaching page has no judge button in its frame; this one judges, so it gets the games' button.
   b.symbol("btn_jiangli", {frame({box(-110, -60, 220, 120, palette::sun, palette::white, 6, 30),
                                   line({{-44, 2}, {-12, 32}, {46, -30}}, palette::green, 18)})});
@@ -211,6 +204,8 @@ Scene sceneOf(int run, std::string_view screen) {
   if (run == 18 && screen == "game2") return Scene::Train;
   if (run == 18 && screen == "baobao") return Scene::Shelf;
   if (run == 17 && screen == "game4") return Scene::Train;
+  // The judged teaching page holds the same three shapes as run 8's first game: it sets them round a tray.
+  if (run == 17 && screen == "renzhi1") return Scene::Tray;
   return Scene::Rows;
 }
 

@@ -90,7 +90,8 @@ void cellSymbol(ScreenBuilder& b, const std::string& name, int kind, int right, 
     // The dot says which colour the cell wants, big enough to see on the
     // smallest cell; a cell that stays white has none.
     const double dot = std::max(size * 0.11, 22.0);
-    if (right > 1) pics.push_back(disc(0, 0, dot, dot, frameColour(right), palette::white, 3));
+    // Ringed in ink, so that a pale colour's dot still stands out on the white cell.
+    if (right > 1) pics.push_back(disc(0, 0, dot, dot, frameColour(right), palette::ink, 3));
     std::string label = f == right ? "dui" : f > 1 ? frameName(f) : "";
     fs.push_back(frame(pics, label, stop()));
   }

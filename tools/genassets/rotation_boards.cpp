@@ -2,6 +2,7 @@
 // is up, so a child sees each turn. On the snap screens the hidden slots
 // wait on faint outlines of their kind; the free ones are pattern blocks to
 // build pictures with.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -77,8 +78,8 @@ struct Spot {
   double x, y, turn;
 };
 
-// The blocks lie in two rows along the top, close but each with its middle
-// clear to grab, a dot near the top of each showing which way it stands;
+// The blocks lie in two rows along the top, apart where the rows are short
+// and close but each with its middle clear to grab where they are long, a dot near the top of each showing which way it stands;
 // below, the picture to build shows the place of every block as its outline
 // in its colour.
 void blocks(ScreenBuilder& b, int count, int shapes, const std::vector<Colour>& colours, const std::vector<Spot>& picture) {
@@ -98,9 +99,13 @@ void blocks(ScreenBuilder& b, int count, int shapes, const std::vector<Colour>& 
     p.push_back(ellipse(0, -38, 10, 10, palette::white));
     still(b, "block" + std::to_string(s + 1), p);
   }
-  const auto at = rows(static_cast<size_t>(count), static_cast<size_t>((count + 1) / 2), 250, 120, 125);
+  // As far apart as the stage's width lets the longer row stand, the rows a
+  // half step apart, so that a block of one row faces a gap of the other.
+  const int perRow = (count + 1) / 2;
+  const double dx = std::min(190.0, std::floor(1780.0 / perRow));
   for (int k = 1; k <= count; ++k) {
-    const Vec2 p = at[static_cast<size_t>(k - 1)];
+    const int row = (k - 1) / perRow, col = (k - 1) % perRow;
+    const Vec2 p{960 + (col - (perRow - 1) / 2.0 + (row == 0 ? -0.25 : 0.25)) * dx, 245.0 + row * 140};
     b.put("a" + std::to_string(k), "block" + std::to_string((k - 1) % shapes + 1), p.x, p.y);
   }
 }

@@ -126,6 +126,15 @@ Pictures joinCard(const Pictures& icon, Colour edge, double w, double h, bool ed
   return p;
 }
 
+// The same card for a set that stands in a row: registered at the middle of
+// its lower edge (the upper set) or of its upper edge (the lower set).
+Pictures acrossCard(const Pictures& icon, Colour edge, double w, double h, bool edgeBelow) {
+  const double y = edgeBelow ? -h : 0;
+  Pictures p = {rect(-w / 2 + 6, y + 8, w, h, palette::shadow, 24), box(-w / 2, y, w, h, palette::white, edge, 8, 24)};
+  append(p, fit(icon, 0, y + h / 2, w - 40, h - 40));
+  return p;
+}
+
 void lineBoard(ScreenBuilder& b, const LineBoard& L) {
   const int rows = std::max(L.left, L.right);
   const double pitch = std::min(175.0, (at::boardBottom - at::boardTop) / rows);
@@ -149,6 +158,24 @@ void lineBoard(ScreenBuilder& b, const LineBoard& L) {
     bool numerals = right == (L.theme == Theme::DotsToNumerals);
     return numerals ? palette::blue : cardColour(k);
   };
+  if (rows > 5) {
+    // Six to a column would crowd the cards: the two sets stand in two rows
+    // instead, one above the other, and the lines run across the middle.
+    const double across = std::min(300.0, 1720.0 / rows), cw = across - 50, ch = 190;
+    auto row = [&](char prefix, int n, bool right, double y) {
+      std::vector<int> order = rowsOf(n, right);
+      for (int& r : order) r = (r + L.variant) % n;
+      const double first = 960 - across * (n - 1) / 2;
+      for (int k = 1; k <= n; ++k) {
+        std::string sym = std::string(right ? "right" : "left") + std::to_string(k);
+        still(b, sym, acrossCard(iconOf(k, right), edgeOf(k, right), cw, ch, !right));
+        b.put(nameOf(prefix, k), sym, tidy(first + across * order[static_cast<size_t>(k - 1)]), y);
+      }
+    };
+    row('a', L.left, false, at::boardTop + 30 + ch);
+    row('b', L.right, true, at::boardBottom - 30 - ch);
+    return;
+  }
   auto column = [&](char prefix, int n, bool right, double x) {
     // Each variant turns the order round, so that boards of one theme place their colours apart.
     std::vector<int> order = rowsOf(n, right);
@@ -265,7 +292,8 @@ void frogBoard(ScreenBuilder& b) {
           stone.push_back(text(std::to_string(s + 1), -40, -40, 80, 80, 46, palette::ink, true));
           still(b, sym, stone);
         }
-      b.put(name, sym, 330 + 185.0 * static_cast<double>(c), 250 + 140.0 * (r - 1));
+      // The two short columns stand in the middle of the pond's height, so that no row ends short.
+      b.put(name, sym, 330 + 185.0 * static_cast<double>(c), 250 + 140.0 * (r - 1) + (rows < 5 ? 70 : 0));
     }
   }
   animation(b, "frog_hop", animal(Animal::Frog), Motion::Hop, 40);

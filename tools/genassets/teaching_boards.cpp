@@ -41,6 +41,10 @@ void decorations(ScreenBuilder& b, int from, int to) {
   for (int k = from; k <= to; ++k) b.put(nameOf("a", k), "deco", 960, 200);
 }
 
+// Where the one card of a page with one picture stands: level with the picture, to its
+// left, so that the two read as a pair rather than a card left in a corner.
+constexpr double kLoneX = 640, kLoneY = 500;
+
 // The round stand an item that animates itself stands on, so that it looks like something to press.
 const Pictures kStand = {ellipse(0, 110, 110, 26, rgb(0x000000, 0.18)), ellipse(0, 100, 100, 22, rgb(0xFFE0B2))};
 
@@ -98,16 +102,16 @@ std::map<int, Page> pages() {
   m[7] = {"item starts animation", [](ScreenBuilder& b) {
             animation(b, "ball_bounce", ball(palette::red), Motion::Bounce, 50);
             b.put("b1", "ball_bounce", 1200, 500, 1.3);
-            cards(b, 1, 700, [](int) { return drum(); }, 0, 1, 560);
+            cards(b, 1, kLoneY, [](int) { return drum(); }, 0, 1, kLoneX);
           }, "Press the drum, and the red ball bounces!", {}};
 
   // The bear dances to the music.
   m[8] = {"animation, music twice", [](ScreenBuilder& b) {
             animation(b, "bear_dance", animal(Animal::Bear), Motion::Wiggle, 60);
             b.put("b1", "bear_dance", 1200, 500, 1.6);
-            cards(b, 1, 700, [](int) {
+            cards(b, 1, kLoneY, [](int) {
               return Pictures{ellipse(-25, 50, 35, 26, palette::purple), line({{8, 50}, {8, -70}, {60, -50}}, palette::purple, 12)};
-            }, 0, 1, 560);
+            }, 0, 1, kLoneX);
             b.sound(tune("s_bj", 16, 5000));
           }, "Press the music card, and the bear dances!", {}};
 
@@ -162,7 +166,7 @@ std::map<int, Page> pages() {
              append(open, moved(flower(rgb(0xF06292)), 0, -20, 2.2));
              b.symbol("bloom", {frame(bud, "", stop()), frame(halo(open, 150), "", stop())});
              b.put("b1", "bloom", 1200, 420);
-             cards(b, 1, 700, [](int) { return sun(); }, 0, 1, 560);
+             cards(b, 1, kLoneY, [](int) { return sun(); }, 0, 1, kLoneX);
              decorations(b, 2, 7);
            }, "Press the sun card, and the flower opens.", {}};
 
@@ -180,7 +184,7 @@ std::map<int, Page> pages() {
              still(b, "mill", {polygon({{-50, 0}, {50, 0}, {80, 330}, {-80, 330}}, rgb(0xFFCCBC)), rect(-25, 240, 50, 90, rgb(0x6D4C41), 6)});
              b.put("tower", "mill", 1200, 320);
              b.put("mc", "windmill", 1200, 320);
-             cards(b, 1, 700, [](int) { return star5(palette::sun, 80); }, 0, 1, 560);
+             cards(b, 1, kLoneY, [](int) { return star5(palette::sun, 80); }, 0, 1, kLoneX);
            }, "Press the star card, and the windmill turns round.", {}};
 
   // Six animals on stands; each jumps when pressed.
