@@ -1,13 +1,18 @@
 // Every lesson screen as a child first sees it, reached the way a child
-// reaches it: no two screens show the same board, and nothing drawn lies
-// off the stage.
+// reaches it: no two screens show the same board, no two stories happen in
+// one place, no two screens of a lesson draw their pieces alike, and nothing
+// drawn lies off the stage.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
+#include "judge/kind_num.h"
 #include "runtime/clip.h"
+#include "runtime/names.h"
 #include "runtime/renderer.h"
 #include "shell/lesson_runs.h"
 #include "support/app_fixture.h"
@@ -81,6 +86,51 @@ double difference(const Board& a, const Board& b) {
 // an edge otherwise changes no verdict.
 constexpr double kSameBoardInALesson = 0.03;
 constexpr double kCopiedBoard = 0.02;
+// Each lesson's story happens in a place of its own: two stories that share
+// their place and differ only in their animals stay below this.
+constexpr double kOtherPlace = 0.10;
+
+// A piece's picture as a child sees it whatever its size: its first frame's
+// shapes and colours, measured from the middle of what they cover in
+// hundredths of its larger side.
+std::string pictureOf(const package::Symbol& s) {
+  const auto& pics = s.frames.front().pictures;
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  auto cover = [&](double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  };
+  for (const auto& p : pics) {
+    cover(p.x, p.y);
+    cover(p.x + p.w, p.y + p.h);
+    for (const auto& pt : p.points) cover(pt.x, pt.y);
+  }
+  const double side = std::max({x1 - x0, y1 - y0, 1.0}), cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  auto at = [&](double v, double from) { return " " + std::to_string(std::lround((v - from) * 100 / side)); };
+  auto colour = [](const std::optional<package::Colour>& c) {
+    return c ? " #" + std::to_string(c->rgb) + "/" + std::to_string(std::lround(c->alpha * 100)) : std::string(" -");
+  };
+  std::string out;
+  for (const auto& p : pics) {
+    out += std::to_string(int(p.kind)) + colour(p.fill) + colour(p.stroke) + at(p.lineWidth, 0) + at(p.x, cx) + at(p.y, cy) +
+           at(p.w, 0) + at(p.h, 0) + at(p.radius, 0) + " " + p.text;
+    for (const auto& pt : p.points) out += at(pt.x, cx) + at(pt.y, cy);
+    out += ";";
+  }
+  return out;
+}
+
+// The pictures of a screen's pieces: the items a1.. that are of a kind.
+std::set<std::string> piecesOf(const package::ScreenFile& f) {
+  std::set<std::string> out;
+  auto look = [&](const package::Symbol& in) {
+    for (const auto& p : in.placements)
+      if (p.name.starts_with("a") && numberAfter(p.name, 1) && kindNum(p.symbol) > 0)
+        if (const package::Symbol* s = f.symbol(p.symbol)) out.insert(pictureOf(*s));
+  };
+  look(f.root);
+  for (const auto& [name, s] : f.symbols) look(s);
+  return out;
+}
 
 bool offStage(const Rect& r) {
   return !r.empty && (r.x < -0.5 || r.y < -0.5 || r.right() > kStageW + 0.5 || r.bottom() > kStageH + 0.5);
@@ -142,11 +192,13 @@ class LessonBoardsTest : public AppFixture {
     ASSERT_NE(s, nullptr) << path;
     renderer.render(rt->stage(), true);
     boards.push_back(boardOf(renderer, path));
+    pieces.push_back(piecesOf(s->assets().file));
     offStageParts(s->root(), path, outside);
   }
 
   Renderer renderer{1920, 1080};
   std::vector<Board> boards;
+  std::vector<std::set<std::string>> pieces;   // beside each board
   std::vector<std::string> outside;
 };
 
@@ -155,14 +207,18 @@ class LessonBoardsTest : public AppFixture {
 TEST_F(LessonBoardsTest, NoTwoScreensShowTheSameBoard) {
   walk();
   ASSERT_EQ(boards.size(), 24u * 8);
-  auto scene = [](const Board& b) { return b.path.ends_with("/qingjing"); };
+  auto story = [](const Board& b) { return b.path.ends_with("/qingjing"); };
   for (size_t i = 0; i < boards.size(); ++i)
     for (size_t j = i + 1; j < boards.size(); ++j) {
       const bool oneLesson = i / 8 == j / 8;
-      // The scenes of different lessons share their meadow by design; their animals tell them apart.
-      if (!oneLesson && (scene(boards[i]) || scene(boards[j]))) continue;
-      EXPECT_GE(difference(boards[i], boards[j]), oneLesson ? kSameBoardInALesson : kCopiedBoard)
+      const bool twoStories = story(boards[i]) && story(boards[j]);
+      EXPECT_GE(difference(boards[i], boards[j]), twoStories ? kOtherPlace : oneLesson ? kSameBoardInALesson : kCopiedBoard)
           << boards[i].path << " and " << boards[j].path;
+      // Within a lesson each screen's pieces are things of their own, at any size.
+      if (!oneLesson) continue;
+      int shared = 0;
+      for (const auto& p : pieces[i]) shared += int(pieces[j].count(p));
+      EXPECT_EQ(shared, 0) << boards[i].path << " and " << boards[j].path << " draw " << shared << " pieces alike";
     }
 }
 

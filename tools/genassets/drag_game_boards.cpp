@@ -32,12 +32,13 @@ art::Pictures token(const art::Pictures& icon, double iconScale, Colour ring, do
 
 void turnableKindSymbol(ScreenBuilder& b, const std::string& symbol, double size) {
   if (b.hasSymbol(symbol)) return;
-  const int kind = kindOfSymbol(symbol);
   const double h = size / 2;
-  std::vector<Picture> pics = {kindShape(kind, 0, 0, size, kindColour(kind), palette::ink, 4),
-                               polygon({{0, -h * 0.62}, {h * 0.3, -h * 0.2}, {h * 0.1, -h * 0.2}, {h * 0.1, h * 0.35},
-                                        {-h * 0.1, h * 0.35}, {-h * 0.1, -h * 0.2}, {-h * 0.3, -h * 0.2}},
-                                       palette::white)};
+  std::vector<Picture> pics = kindPiece(kindOfSymbol(symbol), size);
+  // A piece with no top of its own shows one with an arrow.
+  if (!pieceShowsUp())
+    pics.push_back(polygon({{0, -h * 0.62}, {h * 0.3, -h * 0.2}, {h * 0.1, -h * 0.2}, {h * 0.1, h * 0.35}, {-h * 0.1, h * 0.35},
+                            {-h * 0.1, -h * 0.2}, {-h * 0.3, -h * 0.2}},
+                           palette::white));
   b.symbol(symbol, {frame(pics)});
 }
 

@@ -21,8 +21,8 @@ std::vector<Vec2> rows(size_t n, size_t perRow, double top, double dx, double dy
 // A picture on a round token: the token is `size` across whatever the
 // picture, so a thin or small thing is still easy to grab.
 art::Pictures token(const art::Pictures& icon, double iconScale, Colour ring, double size = 130);
-// A kind symbol ("mc3") whose turn can be seen: the kind's shape and colour
-// with a white arrow pointing up.
+// A kind symbol ("mc3") whose turn can be seen: the screen's piece of the
+// kind, with a white arrow pointing up where the piece has no top of its own.
 void turnableKindSymbol(ScreenBuilder& b, const std::string& symbol, double size = 140);
 // A clip resting on frame 1 until code moves it on.
 void resting(ScreenBuilder& b, const std::string& name, std::vector<Frame> frames);

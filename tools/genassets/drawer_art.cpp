@@ -114,8 +114,7 @@ void placeDrawer(ScreenBuilder& b, const std::vector<std::string>& aids, PanelLa
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Vec2 at = aidCentre(i, pictures.size(), layout);
     const std::vector<Picture> look =
-        pictures[i].rfind("mc", 0) == 0 ? std::vector<Picture>{kindShape(kindOfSymbol(pictures[i]), 0, 0, 120, kindColour(kindOfSymbol(pictures[i])), palette::ink, 4)}
-                                        : aidPictures(pictures[i]);
+        pictures[i].rfind("mc", 0) == 0 ? kindPiece(kindOfSymbol(pictures[i]), 120) : aidPictures(pictures[i]);
     for (const Picture& p : art::moved(look, (at.x - kWindowX) / s, (at.y - kWindowY) / s, 0.8 * cell / 120 / s)) drawn.push_back(p);
   }
   Symbol& panel = b.symbol("aid_panel", {frame(drawn)}, inside);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "kind_art.h"
+
 namespace gen {
 
 pelmora::ScreenClaims<Board>& boards() {
@@ -125,6 +127,7 @@ void sounds(ScreenBuilder& b, const LessonScreenInfo& info) {
 }  // namespace
 
 void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& info) {
+  const PieceLookScope look(pieceLookOf(info.run, info.screen));
   ScreenBuilder b;
   b.draw(rect(0, 0, kStageW, kStageH, skyOf(info.kind)));
   b.draw(rect(0, 880, kStageW, 200, rgb(0xFFFFFF, 0.55)));

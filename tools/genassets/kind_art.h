@@ -1,20 +1,47 @@
 // The look of the kind symbols: one shape and one colour per kind number,
 // so that a child sees which pieces belong together. No number is drawn on
-// a piece: in a counting lesson a child would read it as a quantity.
+// a piece: in a counting lesson a child would read it as a quantity. Each
+// screen of a lesson makes its kinds into things of another family (shape
+// friends, fish, balloons, ...), each built on its kind's shape and colour.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art.h"
 
 namespace gen {
 
+// The families of things a screen's kinds are drawn as.
+enum class PieceLook { Shapes, Friends, Fish, Balloons, Cars, Blocks, Cookies, Lollipops };
+inline constexpr int kPieceLooks = 8;
+
+// The family of a lesson screen: the screens of one lesson each have
+// another, and a family moves on from lesson to lesson.
+PieceLook pieceLookOf(int run, std::string_view screen);
+// While it lives, the kinds are drawn in `look`; the screen being written holds one.
+class PieceLookScope {
+ public:
+  explicit PieceLookScope(PieceLook look);
+  ~PieceLookScope();
+  PieceLookScope(const PieceLookScope&) = delete;
+  PieceLookScope& operator=(const PieceLookScope&) = delete;
+
+ private:
+  PieceLook before_;
+};
+// Whether the family shows which way is up without an arrow (a face, a string).
+bool pieceShowsUp();
+
 Colour kindColour(int kind, double alpha = 1);
 // The outline of kind's shape, centred on (cx, cy), `size` across.
 std::vector<Vec2> kindOutline(int kind, double cx, double cy, double size);
 // The shape filled, with an optional stroke.
 Picture kindShape(int kind, double cx, double cy, double size, Colour fill, Colour stroke, double width);
+
+// A piece of the kind as the screen's family draws it, centred on the origin, about `size` across.
+std::vector<Picture> kindPiece(int kind, double size);
 
 // What a child calls a kind's look, as its voices say it: "red circle".
 std::string kindName(int kind);
@@ -23,7 +50,7 @@ std::string kindName(int kind);
 int kindOfSymbol(const std::string& symbol);
 
 // Defines a kind symbol on the screen, `size` across: pieces ("mc", "md")
-// are solid shapes, "md" with dots, "mb" is a slot.
+// are things of the screen's family, "md" with dots, "mb" is a slot.
 void kindSymbol(ScreenBuilder& b, const std::string& symbol, double size);
 
 // The one look of a slot on every drag-and-match board: its kind's shape,

@@ -1,13 +1,14 @@
 // The boards of the scenes and the first teaching pages. A scene is a
-// picture a child reads at a glance: a meadow with a sun, clouds, trees and
-// a few animals to count, and on some lessons a button, a riddle box or snow.
-// Its top-level clip plays a short loop of its own.
+// picture a child reads at a glance: a place of its own (a farm, a pond, a
+// beach, ...) with a few animals to count, and on some lessons a button, a
+// riddle box or snow. Its top-level clip plays a short loop of its own.
 #include <cctype>
 #include <map>
 
 #include "scene_art.h"
 #include "scene_boards.h"
 #include "screens.h"
+#include "story_places.h"
 
 namespace gen {
 
@@ -20,10 +21,10 @@ constexpr int kSceneFrames = 50;   // the scene's own loop, two seconds
 enum class Extra { None, Music, ClipButton, Riddle, Snow };
 
 struct SceneLook {
+  Place place;
   Animal animal;
   int count;
-  Colour flowers;
-  bool house;
+  Colour flowers;   // on the meadow
   Extra extra;
   std::string mechanic;
 };
@@ -32,30 +33,30 @@ const std::map<int, SceneLook>& looks() {
   const std::string plain = "plain scene";
   const std::string reuse = "plain scene (logic of run 1)";
   static const std::map<int, SceneLook> m = {
-      {1, {Animal::Duck, 3, palette::red, true, Extra::None, plain}},
-      {2, {Animal::Bird, 2, palette::purple, false, Extra::Music, "scene, music after the intro"}},
-      {3, {Animal::Rabbit, 4, palette::orange, false, Extra::None, reuse}},
-      {4, {Animal::Chick, 5, palette::red, true, Extra::None, reuse}},
-      {5, {Animal::Bear, 2, palette::white, true, Extra::Snow, "scene with snowfall"}},
-      {6, {Animal::Frog, 3, palette::purple, false, Extra::Music, "scene, music paused by the narration"}},
-      {7, {Animal::Pig, 2, palette::orange, true, Extra::None, reuse}},
-      {8, {Animal::Cat, 3, palette::red, false, Extra::None, reuse}},
-      {9, {Animal::Bear, 1, palette::purple, true, Extra::None, reuse}},
-      {10, {Animal::Duck, 4, palette::orange, false, Extra::None, reuse}},
-      {11, {Animal::Fish, 3, palette::blue, false, Extra::None, reuse}},
-      {12, {Animal::Chick, 2, palette::red, true, Extra::ClipButton, "scene with a button"}},
-      {13, {Animal::Frog, 5, palette::orange, false, Extra::None, reuse}},
-      {14, {Animal::Cat, 2, palette::purple, true, Extra::None, plain}},
-      {15, {Animal::Rabbit, 1, palette::red, false, Extra::Riddle, "scene with a riddle"}},
-      {16, {Animal::Pig, 4, palette::orange, false, Extra::None, reuse}},
-      {17, {Animal::Bird, 3, palette::red, true, Extra::None, reuse}},
-      {18, {Animal::Duck, 2, palette::purple, false, Extra::None, reuse}},
-      {19, {Animal::Bear, 3, palette::orange, true, Extra::None, plain}},
-      {20, {Animal::Chick, 4, palette::purple, false, Extra::Music, "scene, music stopped by the narration"}},
-      {21, {Animal::Fish, 5, palette::red, false, Extra::None, reuse}},
-      {22, {Animal::Rabbit, 3, palette::purple, true, Extra::None, reuse}},
-      {23, {Animal::Cat, 1, palette::orange, false, Extra::Music, "scene, music stopped by the narration"}},
-      {24, {Animal::Frog, 2, palette::red, true, Extra::None, reuse}},
+      {1, {Place::Pond, Animal::Duck, 3, palette::red, Extra::None, plain}},
+      {2, {Place::Park, Animal::Bird, 2, palette::purple, Extra::Music, "scene, music after the intro"}},
+      {3, {Place::VegetableGarden, Animal::Rabbit, 4, palette::orange, Extra::None, reuse}},
+      {4, {Place::Farm, Animal::Chick, 5, palette::red, Extra::None, reuse}},
+      {5, {Place::Snow, Animal::Bear, 2, palette::white, Extra::Snow, "scene with snowfall"}},
+      {6, {Place::Jungle, Animal::Frog, 3, palette::purple, Extra::Music, "scene, music paused by the narration"}},
+      {7, {Place::Field, Animal::Pig, 2, palette::orange, Extra::None, reuse}},
+      {8, {Place::Town, Animal::Cat, 3, palette::red, Extra::None, reuse}},
+      {9, {Place::Forest, Animal::Bear, 1, palette::purple, Extra::None, reuse}},
+      {10, {Place::Seaside, Animal::Duck, 4, palette::orange, Extra::None, reuse}},
+      {11, {Place::Beach, Animal::Fish, 3, palette::blue, Extra::None, reuse}},
+      {12, {Place::Orchard, Animal::Chick, 2, palette::red, Extra::ClipButton, "scene with a button"}},
+      {13, {Place::Rain, Animal::Frog, 5, palette::orange, Extra::None, reuse}},
+      {14, {Place::Night, Animal::Cat, 2, palette::purple, Extra::None, plain}},
+      {15, {Place::Playroom, Animal::Rabbit, 1, palette::red, Extra::Riddle, "scene with a riddle"}},
+      {16, {Place::Autumn, Animal::Pig, 4, palette::orange, Extra::None, reuse}},
+      {17, {Place::Mountains, Animal::Bird, 3, palette::red, Extra::None, reuse}},
+      {18, {Place::River, Animal::Duck, 2, palette::purple, Extra::None, reuse}},
+      {19, {Place::Camp, Animal::Bear, 3, palette::orange, Extra::None, plain}},
+      {20, {Place::Windmill, Animal::Chick, 4, palette::purple, Extra::Music, "scene, music stopped by the narration"}},
+      {21, {Place::UnderTheSea, Animal::Fish, 5, palette::red, Extra::None, reuse}},
+      {22, {Place::Meadow, Animal::Rabbit, 3, palette::purple, Extra::None, reuse}},
+      {23, {Place::Playground, Animal::Cat, 1, palette::orange, Extra::Music, "scene, music stopped by the narration"}},
+      {24, {Place::Castle, Animal::Frog, 2, palette::red, Extra::None, reuse}},
   };
   return m;
 }
@@ -68,26 +69,11 @@ void loopOf(ScreenBuilder& b, const std::string& name, const std::string& part, 
   b.symbol(name, std::move(fs), {p});
 }
 
-// Ground and hills, in stage coordinates. They end above the frame's
-// bottom strip, where the corner label is.
-Pictures meadow(bool snowy, Colour flowers, bool house) {
-  const Colour near = snowy ? rgb(0xE6F0FA) : rgb(0x8BC34A);
-  const Colour far = snowy ? rgb(0xDDEBF7) : rgb(0x7CB342);
-  Pictures p = {onStage(ellipse(420, 760, 720, 250, far)), onStage(ellipse(1560, 770, 760, 240, far)),
-                rect(0, 720, kStageW, 300, near), onStage(ellipse(960, 730, 1100, 90, near))};
-  if (house) append(p, moved(art::house(), 1560, 600));
-  append(p, moved(snowy ? pine(true) : tree(false), 260, 560, 1.2));
-  append(p, moved(snowy ? pine(true) : tree(false), 1780, 600, 0.9));
-  if (!snowy)
-    for (double x : {150.0, 520.0, 1350.0, 1700.0}) append(p, moved(flower(flowers), x, 900, 0.9));
-  return p;
-}
-
 // What the narration says: the animals to count, and what else the scene shows or does.
 std::string sceneNarration(const SceneLook& look) {
-  const bool snowy = look.extra == Extra::Snow;
+  const PlaceLook& where = lookOf(look.place);
   const std::string one = animalWord(look.animal), many = animalWord(look.animal, look.count);
-  std::string say = snowy ? "It is snowing. Look at the snowman!" : "The sun is shining on the meadow.";
+  std::string say = where.opening;
   if (look.count == 1) {
     say += " Can you see the " + one + "? There is one " + one + ".";
   } else {
@@ -97,8 +83,9 @@ std::string sceneNarration(const SceneLook& look) {
     all[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(all[0])));
     say += " How many " + many + " can you see? Count them with me: " + listed(counting) + ". " + all + " " + many + "!";
   }
-  if (look.house) say += " Can you see the house?";
-  if (!snowy) say += std::string(" Look at the ") + (look.flowers == palette::red ? "red" : look.flowers == palette::purple ? "purple" : look.flowers == palette::blue ? "blue" : "orange") + " flowers.";
+  say += std::string(" ") + where.sights;
+  if (look.place == Place::Meadow)
+    say += std::string(" Look at the ") + (look.flowers == palette::red ? "red" : look.flowers == palette::purple ? "purple" : look.flowers == palette::blue ? "blue" : "orange") + " flowers.";
   switch (look.extra) {
     case Extra::Music: say += " Listen! A bird is singing in the tree."; break;
     case Extra::ClipButton: say += " Press the apple card, and the tree fills with apples."; break;
@@ -109,40 +96,39 @@ std::string sceneNarration(const SceneLook& look) {
 }
 
 void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
-  const bool snowy = look.extra == Extra::Snow;
-  // The frame's own pictures so far; every frame of the loop shows them.
-  Pictures framePictures = b.root().frames.front().pictures;
-  if (snowy) {
-    b.root().frames.front().pictures.front().fill = rgb(0x9FB8D8);
-    framePictures.front().fill = rgb(0x9FB8D8);
-  }
+  const PlaceLook& where = lookOf(look.place);
+  // The frame's own pictures so far, under the place's sky; every frame of the loop shows them.
+  b.root().frames.front().pictures.front().fill = where.sky;
+  // Under a night sky the title is written in white.
+  if (where.light == Light::Moon)
+    for (Picture& p : b.root().frames.front().pictures)
+      if (p.kind == PictureKind::Text) p.fill = palette::white;
+  const Pictures framePictures = b.root().frames.front().pictures;
 
-  still(b, "scenery", meadow(snowy, look.flowers, look.house));
+  still(b, "scenery", scenery(look.place, look.flowers));
   b.put("scenery", "scenery", 0, 0);
 
-  still(b, "sun", sun());
-  Placement& s = b.put("sun", "sun", 1500, 260);
-  s.keys = {key(1, 1500, 260), key(kSceneFrames / 2, 1500, 240, 1.05, 8), key(kSceneFrames, 1500, 260)};
+  if (where.light != Light::None) {
+    still(b, "sun", where.light == Light::Sun ? sun() : moon());
+    Placement& s = b.put("sun", "sun", 1500, 260);
+    s.keys = {key(1, 1500, 260), key(kSceneFrames / 2, 1500, 240, 1.05, 8), key(kSceneFrames, 1500, 260)};
+  }
 
-  still(b, "cloud", cloud());
-  // The clouds drift to and fro across the sky and never leave the stage.
-  loopOf(b, "cloud_drift1", "cloud", 300, {key(1, 200, 0), key(150, 1900, 0), key(300, 200, 0)});
-  loopOf(b, "cloud_drift2", "cloud", 300, {key(1, 1400, 0), key(100, 2500, 0), key(200, 300, 0), key(300, 1400, 0)});
-  b.put("cloud1", "cloud_drift1", 0, 250, 0.9);
-  b.put("cloud2", "cloud_drift2", 0, 350, 0.7);
+  if (where.clouds) {
+    still(b, "cloud", cloud());
+    // The clouds drift to and fro across the sky and never leave the stage.
+    loopOf(b, "cloud_drift1", "cloud", 300, {key(1, 200, 0), key(150, 1900, 0), key(300, 200, 0)});
+    loopOf(b, "cloud_drift2", "cloud", 300, {key(1, 1400, 0), key(100, 2500, 0), key(200, 300, 0), key(300, 1400, 0)});
+    b.put("cloud1", "cloud_drift1", 0, 250, 0.9);
+    b.put("cloud2", "cloud_drift2", 0, 350, 0.7);
+  }
 
   // The animals to count stand in a row on the grass and bob gently.
   still(b, "animal", animal(look.animal));
   loopOf(b, "animal_bob", "animal", 40, {key(1, 0, 0), key(20, 0, -14, 1, -3), key(40, 0, 0)});
   const double step = 230;
   const double first = 960 - step * (look.count - 1) / 2.0;
-  if (look.animal == Animal::Fish) {
-    still(b, "pond", {ellipse(0, 0, step * look.count / 2.0 + 120, 110, rgb(0x4FC3F7)),
-                      ellipse(0, 0, step * look.count / 2.0 + 80, 80, rgb(0x81D4FA))});
-    b.put("pond", "pond", 960, 810);
-  }
-  for (int i = 0; i < look.count; ++i)
-    b.put("animal" + std::to_string(i + 1), "animal_bob", first + i * step, look.animal == Animal::Bird ? 640 : 800, 0.9);
+  for (int i = 0; i < look.count; ++i) b.put("animal" + std::to_string(i + 1), "animal_bob", first + i * step, where.animalsY, 0.9);
 
   switch (look.extra) {
     case Extra::None: break;
@@ -205,8 +191,8 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
   // The loop: every frame shows what the frame has drawn.
   for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
 
-  b.introduce(std::string("Here is a story about ") + (look.count == 1 ? "a " : "the ") + animalWord(look.animal, look.count) +
-              (snowy ? " on a snowy day." : " on the meadow."));
+  b.introduce(std::string("Here is a story about ") + (look.count == 1 ? "a " : "the ") + animalWord(look.animal, look.count) + " " +
+              where.where + ".");
   b.narrate(sceneNarration(look));
 
   switch (look.extra) {

@@ -418,7 +418,7 @@ void placeBoard(ScreenBuilder& b) {
   const double pitch = 175, first = 960 - 3 * pitch;
   for (int k = 1; k <= 7; ++k) {
     std::string sym = "shape" + std::to_string(k);
-    still(b, sym, {kindShape(k, 0, 0, 140, kindColour(k), palette::ink, 5)});
+    still(b, sym, kindPiece(k, 140));
     b.put(nameOf('a', k), sym, first + (k - 1) * pitch, 340);
   }
   hintHand(b, {first + 50, 256}, 180);
@@ -426,7 +426,7 @@ void placeBoard(ScreenBuilder& b) {
   std::vector<Frame> frames = {frame(empty, "", stop())};
   for (int k = 1; k <= 7; ++k) {
     Pictures full = empty;
-    full.push_back(kindShape(k, 0, 0, 120, kindColour(k), palette::ink, 5));
+    append(full, kindPiece(k, 120));
     frames.push_back(frame(full, "", stop()));
   }
   b.symbol("frame_slot", std::move(frames));
