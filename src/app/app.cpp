@@ -22,7 +22,7 @@ std::optional<int64_t> wholeNumber(const std::string& s) {
 }  // namespace
 
 std::string usage() {
-  return "usage: pelmora [--assets DIR] [--size WxH] [--fullscreen] [--seed N] [--quit-after MS] [--labels]\n"
+  return "usage: pelmora [--assets DIR] [--size WxH] [--fullscreen] [--seed N] [--quit-after MS] [--labels] [--log]\n"
          "       pelmora --headless [--assets DIR] [--seed N] [--labels] (--script FILE | --run MS)\n"
          "\n"
          "  --assets DIR     the application folder (holds pelmora.json, main.json and Fenlo/)\n"
@@ -31,6 +31,7 @@ std::string usage() {
          "  --quit-after MS  end by itself after MS milliseconds of real time\n"
          "  --seed N         the seed of the random source (headless default 1)\n"
          "  --labels         show in the corner of every screen which lesson, screen and game it is\n"
+         "  --log            write the debug log on standard output (headless always does)\n"
          "  --headless       no window and no sound device; the clock moves only as the script says\n"
          "  --script FILE    headless: run this script of pointer actions and waits ('-' reads standard input)\n"
          "  --run MS         headless without a script: run MS milliseconds of virtual time\n";
@@ -53,6 +54,8 @@ std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& 
       o.fullscreen = true;
     } else if (a == "--labels") {
       o.labels = true;
+    } else if (a == "--log") {
+      o.log = true;
     } else if (a == "--assets") {
       auto v = value("--assets");
       if (!v) return std::string("--assets needs a folder");

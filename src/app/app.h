@@ -26,6 +26,7 @@ struct AppOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   bool labels = false;                           // show every screen's corner label, for testers
+  bool log = false;                              // window: echo the debug log on standard output
   bool help = false;
 };
 

@@ -171,7 +171,8 @@ class WindowBackend : public Backend {
     AttachedSink speakers(rt, sink_.get());
     // Speech takes longer than a frame to make: a load must not wait for it.
     rt.sounds().makeInBackground();
-    rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
+    // A child's terminal stays quiet; testers and the window's tests ask for the log.
+    if (options_.log) rt.log().setEcho([](const std::string& line) { std::cout << line << std::endl; });
     rt.boot(kRootScreen);
 
     const Uint64 started = SDL_GetTicks64();

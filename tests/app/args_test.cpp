@@ -34,8 +34,14 @@ TEST(ArgsTest, QuitAfterIsRefusedHeadlessWhereTimeIsVirtual) {
   EXPECT_NE(std::get<std::string>(parsed).find("--quit-after"), std::string::npos);
 }
 
+TEST(ArgsTest, TheWindowWritesItsLogOnlyWhenAsked) {
+  EXPECT_FALSE(std::get<AppOptions>(parse({})).log);
+  EXPECT_TRUE(std::get<AppOptions>(parse({"--log"})).log);
+  EXPECT_TRUE(std::get<AppOptions>(parse({"--headless", "--run", "40", "--log"})).log) << "headless accepts it, and logs anyway";
+}
+
 TEST(ArgsTest, UsageNamesEveryFlag) {
-  for (auto flag : {"--assets", "--size", "--fullscreen", "--seed", "--quit-after", "--headless", "--script", "--run", "--labels"})
+  for (auto flag : {"--assets", "--size", "--fullscreen", "--seed", "--quit-after", "--headless", "--script", "--run", "--labels", "--log"})
     EXPECT_NE(usage().find(flag), std::string::npos) << flag;
 }
 

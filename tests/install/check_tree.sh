@@ -1,7 +1,7 @@
 # Sourced by the install tests: check_tree ROOT BUILD_PELMORA checks an
 # installed tree (ROOT holds bin/ and share/): every file is there, the
-# icon at each size of the theme, the desktop entry is valid, and the
-# installed program, run headless from a folder outside the source tree,
+# icon at each size of the theme, the desktop entry and the AppStream
+# metainfo are valid and name each other, and the installed program, run headless from a folder outside the source tree,
 # finds its application folder by itself, reaches the home screen, draws
 # the same frame as the build's program and writes nothing else.
 # Needs $tmp, a throwaway folder.
@@ -9,9 +9,11 @@
 fail() { echo "FAIL: $*"; exit 1; }
 
 check_tree() {
-  local root=$1 built=$2 f size png entry=$1/share/applications/pelmora.desktop
+  local root=$1 built=$2 f size png id=org.example.pelmora
+  local entry=$root/share/applications/$id.desktop metainfo=$root/share/metainfo/$id.metainfo.xml
   for f in bin/pelmora share/pelmora/pelmora.json share/pelmora/main.json share/pelmora/icon.json \
-           share/pelmora/Fenlo share/applications/pelmora.desktop; do
+           share/pelmora/Fenlo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+           share/man/man6/pelmora.6.gz share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
     [ -e "$root/$f" ] || fail "$f is not installed"
   done
 
@@ -51,6 +53,12 @@ check_tree() {
   desktop-file-validate "$entry" || fail "the desktop entry is not valid"
   grep -qx 'Exec=pelmora' "$entry" || fail "the desktop entry starts another program"
   grep -qx 'Icon=pelmora' "$entry" || fail "the desktop entry names another icon"
+
+  command -v appstreamcli >/dev/null 2>&1 || fail "appstreamcli is not installed (appstream)"
+  appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
+  grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo has another id than the desktop entry"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch the desktop entry"
 }
 
 snapshot() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k2); }

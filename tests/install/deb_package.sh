@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package of the build: its file list holds the program, the
 # application folder, the desktop entry and the icons; it names the
-# libraries it needs; unpacked, it works as an installed tree does.
+# libraries it needs; lintian finds nothing to warn of; unpacked, it works
+# as an installed tree does.
 # Usage: deb_package.sh BUILD_DIR BUILD_PELMORA ASSETS_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/check_tree.sh"
@@ -15,7 +16,7 @@ deb=${debs[0]}
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/pelmora ./usr/share/pelmora/pelmora.json ./usr/share/pelmora/icon.json \
-         ./usr/share/pelmora/Fenlo/lession24/ ./usr/share/applications/pelmora.desktop \
+         ./usr/share/pelmora/Fenlo/lession24/ ./usr/share/applications/org.example.pelmora.desktop \
          ./usr/share/icons/hicolor/48x48/apps/pelmora.png ./usr/share/icons/hicolor/256x256/apps/pelmora.png; do
   grep -qxF "$f" <<<"$files" || fail "the package does not hold $f"
 done
@@ -29,6 +30,9 @@ for p in libc6 libstdc++6 libcairo2 libsdl2-2.0-0 libsdl2-mixer-2.0-0; do
   grep -qxF "$p" <<<"$names" || fail "the package does not depend on $p: $depends"
 done
 
+command -v lintian >/dev/null 2>&1 || fail "lintian is not installed"
+lintian --fail-on error,warning "$deb" >"$tmp/lintian.log" 2>&1 || { cat "$tmp/lintian.log"; fail "lintian has errors or warnings"; }
+
 dpkg-deb -x "$deb" "$tmp/root"
 check_tree "$tmp/root/usr" "$2"
-echo "ok: $(basename "$deb") holds the program, its folder, the desktop entry and the icons; depends on $depends"
+echo "ok: $(basename "$deb") holds the program, its folder, the desktop entry and the icons; lintian clean; depends on $depends"

@@ -189,7 +189,7 @@ class Walk {
       freopen((out_ / "window-stderr.txt").c_str(), "w", stderr);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       execl(program_.c_str(), program_.c_str(), "--size", size.c_str(), "--seed", "1", "--assets", appDir_.c_str(),
-            static_cast<char*>(nullptr));
+            "--log", static_cast<char*>(nullptr));
       _exit(127);
     }
     return true;
