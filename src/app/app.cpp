@@ -132,6 +132,8 @@ std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64
   RuntimeOptions o;
   o.appDir = appDir;
   o.seed = seed;
+  // Without them a child would face a title screen for ever.
+  o.essential = {kRootScreen, kHomeScreen};
   o.logicFor = [labels](Screen& s) {
     if (labels)
       if (DisplayObject* label = s.root().find(kCornerLabel)) label->setVisible(true);

@@ -14,6 +14,8 @@
 namespace pelmora {
 
 inline constexpr const char* kRootScreen = "pelmora";
+// The home screen, which the start-up screen hands over to.
+inline constexpr const char* kHomeScreen = "main";
 
 struct AppOptions {
   bool headless = false;

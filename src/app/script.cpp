@@ -1,6 +1,13 @@
 #include "app/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "runtime/renderer.h"
@@ -10,10 +17,11 @@ namespace pelmora {
 
 namespace {
 
+// A finite number: "nan" and "inf" parse, but no step can use them.
 std::optional<double> num(const std::string& s) {
   double v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -74,6 +82,7 @@ std::variant<std::vector<ScriptStep>, std::string> parseScript(const std::string
     if (cmd == "wait") {
       auto ms = w.size() == 2 ? num(w[1]) : std::nullopt;
       if (!ms || *ms < 0) return bad("wait needs a number of milliseconds");
+      if (*ms > kMaxScriptWaitMs) return bad("wait is longer than a day");
       s.kind = ScriptStep::Kind::Wait;
       s.ms = static_cast<int64_t>(*ms);
     } else if (cmd == "frame") {
@@ -97,6 +106,31 @@ std::variant<std::vector<ScriptStep>, std::string> parseScript(const std::string
     steps.push_back(std::move(s));
   }
   return steps;
+}
+
+std::optional<std::string> readScriptFile(const std::string& file, std::string* error) {
+  auto fail = [&](const char* why) {
+    *error = "cannot read script " + file + " (" + why + ")";
+    return std::nullopt;
+  };
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return fail(std::strerror(EISDIR));
+  std::string text;
+  char block[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(std::strerror(errno));
+    if (got == 0) return text;
+    text.append(block, static_cast<size_t>(got));
+  }
 }
 
 DisplayObject* findInstance(Runtime& rt, const std::string& target) {

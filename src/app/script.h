@@ -10,6 +10,7 @@
 //   # a comment
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,7 +37,12 @@ struct ScriptStep {
   std::string file;
 };
 
+// A wait is at most a day of virtual time; numbers are finite.
+inline constexpr int64_t kMaxScriptWaitMs = int64_t(24) * 60 * 60 * 1000;
+
 std::variant<std::vector<ScriptStep>, std::string> parseScript(const std::string& text);
+// The text of a script file, or (in `error`) why it cannot be read.
+std::optional<std::string> readScriptFile(const std::string& file, std::string* error);
 
 // The topmost shown instance of a name, or the instance at a path of names
 // from the stage ("window/ld/a1"; unnamed containers between are passed through).

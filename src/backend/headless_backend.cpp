@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -23,12 +22,13 @@ class HeadlessBackend : public Backend {
       if (*options_.script == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
       } else {
-        std::ifstream in(*options_.script);
-        if (!in) {
-          std::cerr << "pelmora: cannot read script " << *options_.script << '\n';
+        std::string error;
+        auto read = readScriptFile(*options_.script, &error);
+        if (!read) {
+          std::cerr << "pelmora: " << error << '\n';
           return 2;
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text = std::move(*read);
       }
       auto parsed = parseScript(text);
       if (auto* e = std::get_if<std::string>(&parsed)) {
@@ -38,10 +38,14 @@ class HeadlessBackend : public Backend {
       steps = std::get<std::vector<ScriptStep>>(std::move(parsed));
     }
     rt.boot(kRootScreen);
-    if (!runScript(rt, renderer, steps, std::cerr)) return 1;
-    if (options_.runMs > 0) rt.advance(options_.runMs);
+    const bool ran = runScript(rt, renderer, steps, std::cerr);
+    if (ran && options_.runMs > 0) rt.advance(options_.runMs);
     std::cout.flush();
-    return 0;
+    if (rt.fatal()) {
+      std::cerr << "pelmora: " << *rt.fatal() << '\n';
+      return 1;
+    }
+    return ran ? 0 : 1;
   }
 
  private:

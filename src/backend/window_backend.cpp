@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -132,8 +133,9 @@ class WindowBackend : public Backend {
   }
 
   bool open() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::cerr << "pelmora: cannot open a window (" << SDL_GetError() << ")\n";
+    std::string why;
+    if (SDL_Init(SDL_INIT_EVENTS) != 0 || !openDisplay(&why)) {
+      std::cerr << "pelmora: no display (" << (why.empty() ? SDL_GetError() : why) << ")\n";
       return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -163,6 +165,21 @@ class WindowBackend : public Backend {
       std::cerr << "pelmora: no sound (" << SDL_GetError() << ")\n";
     }
     return true;
+  }
+
+  // Without a display SDL falls back to drawing off screen, and the window
+  // would run unseen: only a driver that shows something counts, unless
+  // one was asked for by name.
+  static bool openDisplay(std::string* why) {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const std::string name = SDL_GetVideoDriver(i);
+      if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+      *why += (why->empty() ? "" : ", ") + std::string(SDL_GetError());
+    }
+    return false;
   }
 
   int run(Runtime& rt) override {
@@ -199,6 +216,10 @@ class WindowBackend : public Backend {
       // Asleep until the clock has work or the pointer moves.
       int64_t wait = rt.msUntilDue() - static_cast<int64_t>(SDL_GetTicks64() - last);
       if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<int64_t>(wait, rt.frameMs())));
+    }
+    if (rt.fatal()) {
+      std::cerr << "pelmora: " << *rt.fatal() << '\n';
+      return 1;
     }
     return 0;
   }

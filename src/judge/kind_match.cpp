@@ -40,9 +40,11 @@ void KindMatch::start() {
   root().gotoAndStop(1);
   makeVoices();
   startIntroTimer();
-  drag.start();
-  rule.reset();
-  judge.start();
+  step([&] {
+    drag.start();
+    rule.reset();
+    judge.start();
+  });
   armNarrationAndBack();
   armRestart();
   // Added after the pieces and the slot, so the second teaching page covers them.

@@ -21,6 +21,25 @@ FolderFile& FolderFile::operator=(FolderFile&& other) noexcept {
   return *this;
 }
 
+std::optional<std::string> FolderFile::readAll(size_t maxBytes, std::string* why) const {
+  std::string text;
+  char block[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd_, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      *why = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (got == 0) return text;
+    if (text.size() + size_t(got) > maxBytes) {
+      *why = "larger than " + std::to_string(maxBytes) + " bytes";
+      return std::nullopt;
+    }
+    text.append(block, static_cast<size_t>(got));
+  }
+}
+
 namespace {
 
 bool within(const std::filesystem::path& inner, const std::filesystem::path& outer) {
@@ -47,7 +66,7 @@ std::variant<FolderFile, std::string> openInFolder(const std::filesystem::path& 
   FolderFile opened(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) return std::string(std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return std::string(kOutsideFolder);
+  if (!S_ISREG(st.st_mode)) return std::string(kNotRegular);
   return opened;
 }
 

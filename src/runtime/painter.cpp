@@ -1,11 +1,17 @@
 #include "runtime/painter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include <cairo.h>
 
 #include "runtime/assets.h"
+#include "runtime/folder_file.h"
 #include "runtime/ink.h"
 
 namespace pelmora {
@@ -51,15 +57,57 @@ ImageFiles::~ImageFiles() {
     if (img) cairo_surface_destroy(img);
 }
 
-cairo_surface_t* ImageFiles::get(const std::string& file) {
-  auto it = images_.find(file);
+namespace {
+
+uint32_t bigEndian(const unsigned char* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
+
+// What is wrong with a file by its header, which is all that is read of it:
+// no PNG at all, or a size too large to decode.
+std::optional<std::string> headerFault(int fd) {
+  static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char head[24];
+  if (::pread(fd, head, sizeof head, 0) != ssize_t(sizeof head) || std::memcmp(head, signature, sizeof signature) != 0 ||
+      std::memcmp(head + 12, "IHDR", 4) != 0)
+    return "not a PNG file";
+  const uint32_t w = bigEndian(head + 16), h = bigEndian(head + 20);
+  if (w <= kMaxImageSide && h <= kMaxImageSide && uint64_t(w) * h <= kMaxImagePixels) return std::nullopt;
+  return std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(kMaxImageSide) +
+         " a side or " + std::to_string(kMaxImagePixels >> 20) + " M in all";
+}
+
+cairo_status_t readAll(void* closure, unsigned char* data, unsigned int length) {
+  const int fd = *static_cast<const int*>(closure);
+  while (length > 0) {
+    const ssize_t got = ::read(fd, data, length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return CAIRO_STATUS_READ_ERROR;
+    data += got;
+    length -= static_cast<unsigned int>(got);
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+cairo_surface_t* ImageFiles::get(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  auto it = images_.find(file.string());
   if (it != images_.end()) return it->second;
-  cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
+  cairo_surface_t*& img = images_[file.string()];
+  auto refuse = [&](const std::string& why) {
+    faults_.push_back("image " + file.string() + " cannot be shown (" + why + ")");
+    return nullptr;
+  };
+  auto opened = openInFolder(folder, file);
+  if (auto* why = std::get_if<std::string>(&opened)) return refuse(*why);
+  int fd = std::get<FolderFile>(opened).fd();
+  if (auto fault = headerFault(fd)) return refuse(*fault);
+  img = cairo_image_surface_create_from_png_stream(readAll, &fd);
   if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(img) <= 0) {
+    const std::string why = cairo_status_to_string(cairo_surface_status(img));
     cairo_surface_destroy(img);
     img = nullptr;
+    return refuse(why);
   }
-  images_[file] = img;
   return img;
 }
 
@@ -143,7 +191,7 @@ void Painter::picture(const package::Picture& p, const Assets* assets) {
       break;
     }
     case package::PictureKind::Image: {
-      cairo_surface_t* img = assets ? images_.get((assets->dir / p.file).string()) : nullptr;
+      cairo_surface_t* img = assets ? images_.get(assets->root, assets->dir / p.file) : nullptr;
       if (img) {
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);

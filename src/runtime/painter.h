@@ -2,8 +2,11 @@
 // coordinates, and the picture files that the renderer has read.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "package/screen_file.h"
@@ -17,18 +20,28 @@ namespace pelmora {
 struct Assets;
 struct InkSegment;
 
-// PNG files, each read once; a file that cannot be read is remembered as missing.
+// The largest image read, by its header, before anything is decoded: a few
+// hundred kilobytes of PNG can claim gigabytes of pixels.
+inline constexpr uint32_t kMaxImageSide = 4096;
+inline constexpr uint64_t kMaxImagePixels = uint64_t(16) << 20;
+
+// PNG files, each read once; a file that cannot be read is remembered as
+// missing, with one fault line.
 class ImageFiles {
  public:
   ImageFiles() = default;
   ~ImageFiles();
   ImageFiles(const ImageFiles&) = delete;
   ImageFiles& operator=(const ImageFiles&) = delete;
-  // Null when the file cannot be read as a PNG.
-  cairo_surface_t* get(const std::string& file);
+  // Null when `file` is no file of the application folder `folder` (see
+  // openInFolder), is too large, or cannot be read as a PNG.
+  cairo_surface_t* get(const std::filesystem::path& folder, const std::filesystem::path& file);
+  // The fault lines since the last call.
+  std::vector<std::string> takeFaults() { return std::exchange(faults_, {}); }
 
  private:
   std::map<std::string, cairo_surface_t*> images_;
+  std::vector<std::string> faults_;
 };
 
 class Painter {

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "runtime/runtime.h"
 #include "runtime/stage.h"
 
 namespace pelmora {
@@ -238,6 +239,7 @@ void Renderer::renderReference(const Stage& stage) {
   for (const auto& child : stage.drawnChildren()) drawTree(cr, *child, Matrix{}, image());
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
+  logImageFaults(stage);
 }
 
 PixelRect Renderer::subtreeBox(const DisplayObject& o, const Matrix& m, const PixelRect& limits) {
@@ -620,7 +622,12 @@ bool Renderer::render(const Stage& stage, bool force) {
   stage_ = &stage;
   drawnAt_ = stage.version();
   forgetRasters();
+  logImageFaults(stage);
   return true;
+}
+
+void Renderer::logImageFaults(const Stage& stage) {
+  for (auto& line : images_.takeFaults()) stage.runtime().log().fault(std::move(line));
 }
 
 // ---- drawing ----

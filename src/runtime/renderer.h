@@ -134,6 +134,8 @@ class Renderer {
   cairo_surface_t* layer(const DisplayObject& o, const Matrix& m, const PixelRect& box, size_t fills);
   static void composite(cairo_t* cr, cairo_surface_t* s, int x, int y, double alpha);
   PixelRect image() const { return {0, 0, width_, height_}; }
+  // Pictures that could not be shown go to the stage's debug log, once each.
+  void logImageFaults(const Stage& stage);
 
   int width_;
   int height_;

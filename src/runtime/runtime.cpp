@@ -1,10 +1,10 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "runtime/errors.h"
+#include "runtime/folder_file.h"
 
 namespace pelmora {
 
@@ -338,22 +338,20 @@ bool Runtime::deliverLoads() {
 std::shared_ptr<const Assets> Runtime::read(const std::string& path, std::string* error) {
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
   std::filesystem::path file = options_.appDir / (path + ".json");
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    *error = "cannot read " + file.string() + ": " + ec.message();
+  auto opened = openInFolder(options_.appDir, file);
+  if (auto* why = std::get_if<std::string>(&opened)) {
+    // Reached through a link out of the folder, it is refused as a path that leads out is.
+    *error = *why == kOutsideFolder ? "load refused: '" + path + "' is not a screen inside the application folder"
+                                    : "cannot read " + file.string() + ": " + *why;
     return nullptr;
   }
-  if (size > kMaxScreenFileBytes) {
-    *error = "screen file " + file.string() + " is too large";
+  std::string why;
+  auto read = std::get<FolderFile>(opened).readAll(kMaxScreenFileBytes, &why);
+  if (!read) {
+    *error = "cannot read " + file.string() + ": " + why;
     return nullptr;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
-    *error = "cannot read " + file.string();
-    return nullptr;
-  }
+  const std::string& text = *read;
   auto parsed = package::parse(text);
   if (auto* err = std::get_if<package::ParseError>(&parsed)) {
     *error = "screen file " + file.string() + " is malformed: " + err->message;
@@ -376,6 +374,11 @@ void Runtime::complete(LoaderSlot& slot, const std::string& path) {
   if (!assets) {
     log_.fault(error);
     slot.state_ = LoaderSlot::State::Empty;
+    const auto& essential = options_.essential;
+    if (!fatal_ && std::find(essential.begin(), essential.end(), path) != essential.end()) {
+      fatal_ = error;
+      quit();
+    }
     return;
   }
   auto screen = std::make_unique<Screen>(*this, assets, slot);

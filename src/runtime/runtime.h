@@ -37,6 +37,8 @@ struct RuntimeOptions {
   int frameMs = 40;                      // 25 frames a second
   uint64_t seed = 1;                     // for the default random source
   LogicFactory logicFor;                 // the logic of a loaded screen, or null for none
+  // Screens the application cannot go on without: one that cannot be read ends it (see fatal()).
+  std::vector<std::string> essential;
 };
 
 // What a screen leaves running; after an unload these return to where they were.
@@ -132,6 +134,8 @@ class Runtime {
 
   void quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
+  // Why the application ended on its own, when an essential screen could not be read.
+  const std::optional<std::string>& fatal() const { return fatal_; }
 
   Counters counters() const;
   std::vector<Screen*> liveScreens() const;
@@ -193,6 +197,7 @@ class Runtime {
   std::weak_ptr<DisplayObject> lastClick_;
   int64_t lastClickAt_ = 0;
   bool quit_ = false;
+  std::optional<std::string> fatal_;
   bool tearingDown_ = false;
 };
 

@@ -59,4 +59,6 @@ TimerId ScreenLogic::setInterval(int64_t ms, std::function<void()> fn) const {
 
 void ScreenLogic::log(std::string line) const { rt().log().write(std::move(line)); }
 
+void ScreenLogic::step(const std::function<void()>& fn) const { rt().guard(scope(), fn); }
+
 }  // namespace pelmora

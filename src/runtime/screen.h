@@ -82,6 +82,10 @@ class ScreenLogic {
   TimerId setTimeout(int64_t ms, std::function<void()> fn) const;
   TimerId setInterval(int64_t ms, std::function<void()> fn) const;
   void log(std::string line) const;
+  // Runs one start-up step on its own: what it asks for and the file lacks
+  // ends that step with a log line, and the steps after it still run, so
+  // that a screen missing one sound or instance keeps its way out.
+  void step(const std::function<void()>& fn) const;
 
  private:
   Screen& screen_;

@@ -12,19 +12,19 @@ ActivityFrame::ActivityFrame(Screen& screen, int run, ScreenKind kind)
 void ActivityFrame::start() {
   makeVoices();
   startIntroTimer();
-  startItems();
+  step([&] { startItems(); });
   armNarrationAndBack();
   armPrev();
   makeNextSlot();
   armNext();
   armRestart();
-  startBoard();
-  startJudge();
+  step([&] { startBoard(); });
+  step([&] { startJudge(); });
 }
 
 void ActivityFrame::makeVoices() {
-  narration = sound(narrationSymbol(kind_));
-  if (isChainFirst(kind_)) intro = sound(introSymbol(kind_));
+  step([&] { narration = sound(narrationSymbol(kind_)); });
+  if (isChainFirst(kind_)) step([&] { intro = sound(introSymbol(kind_)); });
 }
 
 void ActivityFrame::startIntroTimer() {
@@ -32,12 +32,12 @@ void ActivityFrame::startIntroTimer() {
 }
 
 void ActivityFrame::armNarrationAndBack() {
-  need("yindao").on(PointerKind::Click, bind(this, &ActivityFrame::yindaoF));
-  need("back").on(PointerKind::Click, bind(this, &ActivityFrame::backF));
+  step([&] { need("yindao").on(PointerKind::Click, bind(this, &ActivityFrame::yindaoF)); });
+  step([&] { need("back").on(PointerKind::Click, bind(this, &ActivityFrame::backF)); });
 }
 
 void ActivityFrame::armPrev() {
-  if (hasPrevButton(kind_)) need("_prev").on(PointerKind::Click, bind(this, &ActivityFrame::prevF));
+  if (hasPrevButton(kind_)) step([&] { need("_prev").on(PointerKind::Click, bind(this, &ActivityFrame::prevF)); });
 }
 
 void ActivityFrame::makeNextSlot() {
@@ -57,18 +57,20 @@ void ActivityFrame::makeNextSlot() {
 }
 
 void ActivityFrame::armNext() {
-  if (hasNextButton(kind_)) need("_next").on(PointerKind::Click, bind(this, &ActivityFrame::nextF));
+  if (hasNextButton(kind_)) step([&] { need("_next").on(PointerKind::Click, bind(this, &ActivityFrame::nextF)); });
 }
 
 void ActivityFrame::armRestart() {
   if (!hasRestartButton(kind_)) return;
-  Clip& button = need(kind_ == ScreenKind::SecondTeaching ? "restart" : "fanhui");
-  switch (columns_.restart) {
-    case RestartHandler::restartF: button.on(PointerKind::Click, bind(this, &ActivityFrame::restartF)); return;
-    case RestartHandler::fanhuiF: button.on(PointerKind::Click, bind(this, &ActivityFrame::fanhuiF)); return;
-    case RestartHandler::chongwan: button.on(PointerKind::Click, bind(this, &ActivityFrame::chongwan)); return;
-    case RestartHandler::reF: button.on(PointerKind::Click, bind(this, &ActivityFrame::reF)); return;
-  }
+  step([&] {
+    Clip& button = need(kind_ == ScreenKind::SecondTeaching ? "restart" : "fanhui");
+    switch (columns_.restart) {
+      case RestartHandler::restartF: button.on(PointerKind::Click, bind(this, &ActivityFrame::restartF)); return;
+      case RestartHandler::fanhuiF: button.on(PointerKind::Click, bind(this, &ActivityFrame::fanhuiF)); return;
+      case RestartHandler::chongwan: button.on(PointerKind::Click, bind(this, &ActivityFrame::chongwan)); return;
+      case RestartHandler::reF: button.on(PointerKind::Click, bind(this, &ActivityFrame::reF)); return;
+    }
+  });
 }
 
 LoaderSlot* ActivityFrame::nextSlot() const { return kind_ == ScreenKind::FirstTeaching ? ld.get() : ld2.get(); }

@@ -7,15 +7,14 @@ namespace pelmora {
 
 void Home::start() {
   root().gotoAndStop(1);
-  dj = sound("s_dj");
+  step([&] { dj = sound("s_dj"); });
   ld = makeSlot();
   ld->setName("ld");
   url = "menu1";
   ld->load(url);
   root().addChild(ld);
-  need("a1").on(PointerKind::Click, bind(this, &Home::aFun));
-  need("a2").on(PointerKind::Click, bind(this, &Home::aFun));
-  need("back").on(PointerKind::Click, bind(this, &Home::tuichu));
+  for (const char* tab : {"a1", "a2"}) step([&] { need(tab).on(PointerKind::Click, bind(this, &Home::aFun)); });
+  step([&] { need("back").on(PointerKind::Click, bind(this, &Home::tuichu)); });
 }
 
 void Home::DJ() { sc = dj.play(); }

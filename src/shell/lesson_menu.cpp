@@ -8,16 +8,17 @@
 namespace pelmora {
 
 void LessonMenu::start() {
-  bt = sound("s_bt");
-  mb = sound("s_mb");
+  step([&] { bt = sound("s_bt"); });
+  step([&] { mb = sound("s_mb"); });
   t = setTimeout(1000, [this] { bf(); });
-  need("mubiao").on(PointerKind::Click, bind(this, &LessonMenu::mubiaoF));
+  step([&] { need("mubiao").on(PointerKind::Click, bind(this, &LessonMenu::mubiaoF)); });
   ld = makeSlot();
   ld->setName("ld");
   root().addChild(ld);
-  for (int k = 1; k <= 4; ++k) need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &LessonMenu::Choice_menu));
+  for (int k = 1; k <= 4; ++k)
+    step([&] { need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &LessonMenu::Choice_menu)); });
   rt().bus().listen("xiezai", bind(this, &LessonMenu::xiezaiF));
-  need("back").on(PointerKind::Click, bind(this, &LessonMenu::out));
+  step([&] { need("back").on(PointerKind::Click, bind(this, &LessonMenu::out)); });
 }
 
 void LessonMenu::bf() {

@@ -10,7 +10,8 @@ void Picker::start() {
   ld->setName("ld");
   url.clear();
   root().addChild(ld);
-  for (int k = first_; k <= last_; ++k) need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &Picker::lessF));
+  for (int k = first_; k <= last_; ++k)
+    step([&] { need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &Picker::lessF)); });
 }
 
 void Picker::lessF(const PointerEvent& e) {

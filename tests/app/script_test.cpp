@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/script.h"
+#include "backend/backend.h"
 #include "runtime/renderer.h"
 
 namespace pelmora::test {
@@ -69,6 +70,70 @@ TEST_F(ScriptTest, AnInstanceThatIsNotThereStopsTheScriptWithItsLine) {
   EXPECT_FALSE(run("wait 2000\n\nclick @window/ld/nothere\nwait 100\n"));
   EXPECT_NE(err.str().find("script line 3"), std::string::npos) << err.str();
   EXPECT_EQ(rt->now(), 2000) << "the steps after it do not run";
+}
+
+// A number no step can use is the script's own error, with its line, found
+// before anything runs.
+TEST(ScriptParseTest, NonFiniteOrAbsurdNumbersAreErrorsOfTheirLine) {
+  struct Case {
+    const char* step;
+    bool parses;
+  };
+  for (const Case& c : {
+           Case{"wait 86400000", true},
+           Case{"wait 86400001", false},
+           Case{"wait 1e18", false},
+           Case{"wait nan", false},
+           Case{"wait inf", false},
+           Case{"wait -0.5", false},
+           Case{"click 960 540", true},
+           Case{"click nan nan", false},
+           Case{"press inf 540", false},
+           Case{"move 960 -inf", false},
+           Case{"release -nan 0", false},
+           Case{"dblclick 1e400 0", false},
+           Case{"drag 0 0 nan 5", false},
+           Case{"drag @a1 inf inf", false},
+       }) {
+    SCOPED_TRACE(c.step);
+    auto parsed = parseScript(std::string("wait 10\n# steps\n") + c.step + "\n");
+    if (c.parses) {
+      EXPECT_TRUE(std::holds_alternative<std::vector<ScriptStep>>(parsed));
+    } else {
+      ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+      EXPECT_EQ(std::get<std::string>(parsed).rfind("script line 3: ", 0), 0u) << std::get<std::string>(parsed);
+    }
+  }
+}
+
+TEST(ScriptFileTest, AFolderOrAMissingFileIsAScriptErrorBeforeAnythingRuns) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pelmora-scripts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder");
+  std::ofstream(dir / "bad.txt") << "wait 2000\nwait nan\n";
+  auto appDir = findAppDir(std::nullopt, "");
+  ASSERT_TRUE(appDir);
+  struct Case {
+    std::filesystem::path script;
+    const char* says;
+  };
+  for (const Case& c : {Case{dir / "folder", "Is a directory"}, Case{dir / "missing.txt", "No such file"},
+                        Case{dir / "bad.txt", "script line 2"}}) {
+    SCOPED_TRACE(c.script);
+    AppOptions o;
+    o.headless = true;
+    o.script = c.script.string();
+    auto rt = makeRuntime(*appDir, 1);
+    testing::internal::CaptureStderr();
+    const int status = makeHeadlessBackend(o)->run(*rt);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_TRUE(rt->liveScreens().empty()) << "nothing ran";
+  }
+  std::string error;
+  EXPECT_FALSE(readScriptFile((dir / "folder").string(), &error));
+  EXPECT_EQ(error, "cannot read script " + (dir / "folder").string() + " (Is a directory)");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace pelmora::test

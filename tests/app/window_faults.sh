@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The real window where things go wrong, on a virtual display: whatever the
-# folder holds, the window ends when asked.
+# folder holds, the window ends when asked, and a fault it cannot go on
+# from ends it with a line on standard error.
 #   pipe, folder   a home-screen sound that is a FIFO or a folder: a click
 #                  plays sounds, then SIGTERM ends it with status 0
 #   sigint         SIGINT ends it with status 0
+#   no display     no window to open: status 1 and what SDL said
+#   broken home    a home screen file that cannot be read: status 1 and why
 # Usage: window_faults.sh PELMORA_BINARY ASSETS_DIR
 set -euo pipefail
 
@@ -65,5 +68,20 @@ mkdir "$work/app/pipe.wav"
 run_signalled folder TERM --assets "$work/app"
 
 run_signalled sigint INT --assets "$assets"
+
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$bin" --assets "$assets" >/dev/null 2>"$work/err.txt" || status=$?
+if [ "$status" -ne 1 ]; then fail "no display" "ended with status $status"
+elif ! grep -q '^pelmora: no display (.\+)$' "$work/err.txt"; then fail "no display" "no line on standard error"
+else echo "ok (no display)"; fi
+
+rm -rf "$work/app"
+cp -r "$assets" "$work/app"
+echo '{"format": ' >"$work/app/main.json"
+status=0
+timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --assets "$work/app" >/dev/null 2>"$work/err.txt" || status=$?
+if [ "$status" -ne 1 ]; then fail "broken home" "ended with status $status"
+elif ! grep -q 'main.json' "$work/err.txt"; then fail "broken home" "standard error does not name the file"
+else echo "ok (broken home)"; fi
 
 exit $failed

@@ -3,8 +3,8 @@
 # device, lets the home screen come up, and checks that the program ends by
 # itself, cleanly and without a fault in its log. Then, on an application
 # folder that holds only the start-up screen, whose hand-over to the home
-# screen logs a fault: the log comes on standard output with --log, and
-# nothing does without it.
+# screen logs a fault and ends the window with status 1: the log comes on
+# standard output with --log, and nothing does without it.
 # Usage: window_smoke.sh PELMORA_BINARY APPDIR
 set -euo pipefail
 
@@ -34,11 +34,13 @@ fi
 
 mkdir "$dir/start-only"
 cp "$2/pelmora.json" "$dir/start-only/"
-window --assets "$dir/start-only" --quit-after 3000 --log >"$dir/logged.txt" 2>/dev/null ||
-  { echo "FAIL: with --log, exited with status $?"; exit 1; }
+status=0
+window --assets "$dir/start-only" --quit-after 3000 --log >"$dir/logged.txt" 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: with --log, exited with status $status"; exit 1; }
 grep -q 'main.json' "$dir/logged.txt" || { echo "FAIL: with --log the fault was not logged:"; cat "$dir/logged.txt"; exit 1; }
-window --assets "$dir/start-only" --quit-after 3000 >"$dir/quiet.txt" 2>/dev/null ||
-  { echo "FAIL: without --log, exited with status $?"; exit 1; }
+status=0
+window --assets "$dir/start-only" --quit-after 3000 >"$dir/quiet.txt" 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: without --log, exited with status $status"; exit 1; }
 if [ -s "$dir/quiet.txt" ]; then
   echo "FAIL: without --log the window wrote on standard output:"
   head -5 "$dir/quiet.txt"

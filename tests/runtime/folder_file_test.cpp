@@ -44,34 +44,33 @@ TEST(FolderFileTest, OnlyARegularFileWhoseRealPathLiesInsideTheFolderOpens) {
   struct Case {
     const char* what;
     fs::path file;
-    bool opens;
-    bool outside;   // refused as not a file of the folder (else another reason)
+    const char* refused;   // why, when it does not open
   };
   for (const Case& c : {
-           Case{"a plain file", d / "a/plain.txt", true, false},
-           Case{"a link to a file inside", d / "a/link_in.txt", true, false},
-           Case{"a relative link inside", d / "a/relative_link_in.txt", true, false},
-           Case{"a link to a file outside", d / "a/link_out.txt", false, true},
-           Case{"a link to a system file", d / "a/passwd.txt", false, true},
-           Case{"a file in a linked folder outside", d / "a/linked/secret.txt", false, true},
-           Case{"a link to a device", d / "a/device.txt", false, true},
-           Case{"a pipe", d / "a/pipe.txt", false, true},
-           Case{"a folder", d / "a/folder.txt", false, true},
-           Case{"the folder itself", d, false, true},
-           Case{"a missing file", d / "a/missing.txt", false, false},
+           Case{"a plain file", d / "a/plain.txt", nullptr},
+           Case{"a link to a file inside", d / "a/link_in.txt", nullptr},
+           Case{"a relative link inside", d / "a/relative_link_in.txt", nullptr},
+           Case{"a link to a file outside", d / "a/link_out.txt", kOutsideFolder},
+           Case{"a link to a system file", d / "a/passwd.txt", kOutsideFolder},
+           Case{"a file in a linked folder outside", d / "a/linked/secret.txt", kOutsideFolder},
+           Case{"a link to a device", d / "a/device.txt", kOutsideFolder},
+           Case{"a pipe", d / "a/pipe.txt", kNotRegular},
+           Case{"a folder", d / "a/folder.txt", kNotRegular},
+           Case{"the folder itself", d, kNotRegular},
+           Case{"a missing file", d / "a/missing.txt", "No such file or directory"},
        }) {
     SCOPED_TRACE(c.what);
     bool blocked = false;
     auto opened = openWithin(d, c.file, &blocked);
     EXPECT_FALSE(blocked) << "opening waited for a writer";
-    if (c.opens) {
+    if (!c.refused) {
       ASSERT_TRUE(std::holds_alternative<FolderFile>(opened)) << std::get<std::string>(opened);
       char buf[16] = {};
       EXPECT_EQ(::read(std::get<FolderFile>(opened).fd(), buf, sizeof buf), 6);
       EXPECT_STREQ(buf, "inside");
     } else {
       ASSERT_TRUE(std::holds_alternative<std::string>(opened));
-      EXPECT_EQ(std::get<std::string>(opened) == kOutsideFolder, c.outside) << std::get<std::string>(opened);
+      EXPECT_EQ(std::get<std::string>(opened), c.refused);
     }
   }
 }

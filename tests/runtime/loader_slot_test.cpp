@@ -1,5 +1,7 @@
 #include "runtime/loader_slot.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "runtime/screen.h"
@@ -372,6 +374,37 @@ TEST_F(LoaderSlotTest, APathCanNeverLeaveTheApplicationFolder) {
   EXPECT_EQ(logged("load refused: '../root'"), 1u);
 }
 
+TEST_F(LoaderSlotTest, AScreenReachedThroughALinkOutOfTheFolderIsRefusedAsAPathOutIs) {
+  TempApp elsewhere;
+  const std::string good = package::serialize(screenWith({}, {}));
+  elsewhere.writeText("x.json", good);
+  elsewhere.writeText("sub/y.json", good);
+  std::filesystem::create_symlink(elsewhere.dir() / "x.json", app.dir() / "x.json");
+  std::filesystem::create_directory_symlink(elsewhere.dir() / "sub", app.dir() / "out");
+  std::filesystem::create_symlink(app.dir() / "a.json", app.dir() / "in.json");
+  ASSERT_EQ(::mkfifo((app.dir() / "pipe.json").c_str(), 0600), 0);
+  struct Case {
+    const char* path;
+    std::string fault;   // empty: it loads
+  };
+  for (const Case& c : {
+           Case{"x", "load refused: 'x' is not a screen inside the application folder"},
+           Case{"out/y", "load refused: 'out/y' is not a screen inside the application folder"},
+           Case{"pipe", "cannot read " + (app.dir() / "pipe.json").string() + ": not a regular file"},
+           Case{"in", ""},
+       }) {
+    SCOPED_TRACE(c.path);
+    bootRoot();
+    slot->load(c.path);
+    rt->advance(0);
+    EXPECT_EQ(slot->state(), c.fault.empty() ? LoaderSlot::State::Showing : LoaderSlot::State::Empty);
+    if (!c.fault.empty()) {
+      ASSERT_EQ(rt->log().faults().size(), 1u);
+      EXPECT_EQ(rt->log().faults()[0], c.fault);
+    }
+  }
+}
+
 TEST_F(LoaderSlotTest, ABadScreenFileLeavesTheSlotEmptyWithOneLogLineAndTheApplicationGoesOn) {
   struct Case {
     const char* what;
@@ -404,6 +437,32 @@ TEST_F(LoaderSlotTest, ABadScreenFileLeavesTheSlotEmptyWithOneLogLineAndTheAppli
     EXPECT_EQ(rt->counters(), baseline) << c.what;
     clickAt({100, 100});
     EXPECT_EQ(trace, Trace{"root clicked"}) << c.what;
+  }
+}
+
+TEST(EssentialScreenTest, OneThatCannotBeReadEndsTheApplicationWithWhyAndAnyOtherDoesNot) {
+  struct Case {
+    const char* path;
+    bool ends;
+  };
+  for (const Case& c : {Case{"home", true}, Case{"other", false}}) {
+    SCOPED_TRACE(c.path);
+    TempApp app;
+    app.writeText("home.json", "{");
+    app.writeText("other.json", "{");
+    RuntimeOptions o;
+    o.appDir = app.dir();
+    o.essential = {"home"};
+    Runtime rt(std::move(o));
+    rt.boot(c.path);
+    EXPECT_EQ(rt.quitRequested(), c.ends);
+    if (c.ends) {
+      ASSERT_TRUE(rt.fatal());
+      EXPECT_EQ(*rt.fatal(), rt.log().faults().at(0));
+      EXPECT_NE(rt.fatal()->find((app.dir() / "home.json").string()), std::string::npos) << *rt.fatal();
+    } else {
+      EXPECT_FALSE(rt.fatal());
+    }
   }
 }
 

@@ -217,9 +217,12 @@ TEST_F(SoundBankTest, ASoundFileThatIsNoFileOfTheFolderIsRefusedAtOnceAndStaysSi
   struct Case {
     const char* file;
     int ms;
+    const char* refused;   // why, for a silent one
   };
-  const Case cases[] = {{"link_out.flac", 0}, {"linked/out.flac", 0}, {"passwd.flac", 0}, {"pipe.flac", 0},
-                        {"folder.flac", 0},   {"link_in.flac", 250},  {"good.flac", 250}};
+  const Case cases[] = {{"link_out.flac", 0, kOutsideFolder}, {"linked/out.flac", 0, kOutsideFolder},
+                        {"passwd.flac", 0, kOutsideFolder},   {"pipe.flac", 0, kNotRegular},
+                        {"folder.flac", 0, kNotRegular},      {"link_in.flac", 250, nullptr},
+                        {"good.flac", 250, nullptr}};
   std::vector<package::SoundDef> defs;
   for (const Case& c : cases) defs.push_back(fromFile("s" + std::to_string(defs.size()), c.file));
   app.write("d/s", screenWith({}, {}, defs));
@@ -233,7 +236,7 @@ TEST_F(SoundBankTest, ASoundFileThatIsNoFileOfTheFolderIsRefusedAtOnceAndStaysSi
     rt->advance(40);
     for (const Case& c : cases) {
       if (c.ms > 0) continue;
-      EXPECT_EQ(logged("sound file " + (d / c.file).string() + " of d/s cannot be played (" + kOutsideFolder +
+      EXPECT_EQ(logged("sound file " + (d / c.file).string() + " of d/s cannot be played (" + c.refused +
                        "); it stays silent"),
                 1u)
           << c.file;

@@ -93,4 +93,35 @@ TEST_F(HomeTest, ClickSoundOutlivesTheScreenThatAskedForIt) {
   EXPECT_EQ(playingCount("s_dj"), 0);
 }
 
+// What the home screen's file lacks ends only the start-up step that asked
+// for it: the picker still shows, the other controls still work.
+TEST_F(HomeTest, AMissingSoundOrTabEndsOnlyItsOwnStep) {
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> edit;
+    const char* fault;
+    const char* tab;   // a tab still there
+  };
+  const Case cases[] = {
+      {"no click sound", [](nlohmann::json& d) { d["sounds"].erase("s_dj"); }, "main: missing sound 's_dj'", "a2"},
+      {"no first tab", [](nlohmann::json& d) { renamePlaced(d, "a1"); }, "main: missing instance 'a1'", "a2"},
+      {"no second tab", [](nlohmann::json& d) { renamePlaced(d, "a2"); }, "main: missing instance 'a2'", "a1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    useCopyWith("main", c.edit);
+    bootToHome();
+    EXPECT_NE(screen("menu1"), nullptr) << "the first picker shows";
+    click(std::string("window/ld/") + c.tab);
+    advance(0);
+    EXPECT_NE(screen(c.tab == std::string("a2") ? "menu2" : "menu1"), nullptr);
+    click("window/ld/ld/a" + std::string(c.tab == std::string("a2") ? "13" : "1"));
+    advance(0);
+    EXPECT_EQ(rt->liveScreens().size(), 4u) << "a lesson opens from the picker";
+    click("window/ld/back");
+    EXPECT_TRUE(rt->quitRequested()) << "the exit button ends the application";
+    EXPECT_EQ(rt->log().takeFaults(), std::vector<std::string>{c.fault});
+  }
+}
+
 }  // namespace pelmora::test

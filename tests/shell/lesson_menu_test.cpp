@@ -100,4 +100,37 @@ TEST_F(LessonMenuTest, TabOverAnOpenLessonDiscardsItWithItsSounds) {
   EXPECT_EQ(rt->counters().screens, 3u);
 }
 
+// What a lesson menu's file lacks ends only the start-up step that asked for
+// it: the menu's other buttons work, and Back still leaves.
+TEST_F(LessonMenuTest, AMissingSoundOrButtonLeavesBackWorking) {
+  const std::string menu1 = "Fenlo/lession1/caidan";
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> edit;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"no title voice", [](nlohmann::json& d) { d["sounds"].erase("s_bt"); }, "missing sound 's_bt'"},
+      {"no goal voice", [](nlohmann::json& d) { d["sounds"].erase("s_mb"); }, "missing sound 's_mb'"},
+      {"no goal button", [](nlohmann::json& d) { renamePlaced(d, "mubiao"); }, "missing instance 'mubiao'"},
+      {"no scene button", [](nlohmann::json& d) { renamePlaced(d, "a1"); }, "missing instance 'a1'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    useCopyWith(menu1, c.edit);
+    openLesson(1);
+    openActivity(2);
+    EXPECT_NE(screen("Fenlo/lession1/renzhi1"), nullptr) << "an activity opens";
+    click("window/ld/ld/ld/ld/back");
+    advance(0);
+    EXPECT_EQ(screen("Fenlo/lession1/renzhi1"), nullptr) << "and closes";
+    advance(1000);
+    click("window/ld/ld/ld/back");
+    advance(0);
+    EXPECT_EQ(screen(menu1), nullptr) << "Back leaves the lesson";
+    EXPECT_NE(screen("menu1"), nullptr);
+    EXPECT_EQ(rt->log().takeFaults(), std::vector<std::string>{menu1 + ": " + c.fault});
+  }
+}
+
 }  // namespace pelmora::test

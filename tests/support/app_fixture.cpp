@@ -31,6 +31,24 @@ void AppFixture::SetUp() {
 void AppFixture::TearDown() {
   if (rt) expectNoFaults(*rt);
   rt.reset();
+  copy_.reset();
+}
+
+void AppFixture::useCopyWith(const std::string& path, const std::function<void(nlohmann::json&)>& edit) {
+  rt.reset();
+  copy_ = std::make_unique<TempApp>();
+  std::filesystem::copy(*findAppDir(std::nullopt, ""), copy_->dir(), std::filesystem::copy_options::recursive);
+  const auto file = copy_->dir() / (path + ".json");
+  nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
+  edit(doc);
+  std::ofstream(file) << doc.dump(1);
+  rt = makeRuntime(copy_->dir(), 1);
+  rt->setRandom([] { return 0.0; });
+}
+
+void AppFixture::renamePlaced(nlohmann::json& doc, const std::string& name) {
+  for (auto& p : doc["root"]["placements"])
+    if (p.value("name", "") == name) p["name"] = name + "_gone";
 }
 
 void AppFixture::bootToHome() {

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "package/screen_file.h"
 #include "runtime/runtime.h"
+#include "support/temp_app.h"
 
 namespace pelmora::test {
 
@@ -20,6 +24,11 @@ class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // From now on the application runs on a copy of its folder in which the
+  // screen file at `path` was changed by `edit`.
+  void useCopyWith(const std::string& path, const std::function<void(nlohmann::json&)>& edit);
+  // Renames the instance `name` placed on a screen's top-level clip, so that the screen lacks it.
+  static void renamePlaced(nlohmann::json& doc, const std::string& name);
 
   // Starts the application and waits until the home screen shows its first picker.
   void bootToHome();
@@ -47,6 +56,7 @@ class AppFixture : public ::testing::Test {
   std::vector<std::string> log() { return rt->log().lines(); }
   size_t count(const std::string& logLine);
 
+  std::unique_ptr<TempApp> copy_;
   std::unique_ptr<Runtime> rt;
 };
 
