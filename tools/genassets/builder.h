@@ -50,7 +50,7 @@ std::string numberWord(int n);
 // "a", "a and b", "a, b and c".
 std::string listed(const std::vector<std::string>& items);
 // The judge button as a child sees it, for the voices that ask for it.
-inline constexpr const char* kPressTick = "Then press the yellow tick.";
+inline constexpr const char* kPressTick = "Then press the tick.";
 
 class ScreenBuilder {
  public:

@@ -91,6 +91,6 @@ void diceGame(ScreenBuilder& b) {
 
 }  // namespace
 
-void registerDiceBoard() { claimBoard(20, "game3", "dice and tokens", "Press the die. Count the dots, and move your pawn that many squares along the track.", diceGame); }
+void registerDiceBoard() { claimBoard(20, "game3", "dice and tokens", "Press the die. Count its dots. Move your pawn that many squares along the track.", diceGame); }
 
 }  // namespace gen

@@ -172,16 +172,20 @@ void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
   }
 }
 
+// What the drawer holds, as the voices name it.
+std::string aidsWord(const DrawerBoard& d) {
+  const std::string set = d.aidSet;
+  return set.rfind("counter_", 0) == 0 ? "counters"
+         : set == kSticks ? "sticks"
+         : set == kCards  ? "number cards"
+         : set == "apple" ? "apples"
+                          : "shapes";
+}
+
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.
 std::string drawerNarration(const DrawerRow& row, const DrawerBoard& d) {
-  const std::string set = d.aidSet;
-  const char* aids = set.rfind("counter_", 0) == 0 ? "counters"
-                     : set == kSticks ? "sticks"
-                     : set == kCards  ? "number cards"
-                     : set == "apple" ? "apples"
-                                      : "shapes";
-  std::string say = std::string("Pull the handle to open the drawer. Drag the ") + aids + " out onto the table.";
-  if (row.turnStep) say += " Press one twice, quickly, to turn it.";
+  std::string say = "Pull the handle to open the drawer. Drag the " + aidsWord(d) + " out onto the table.";
+  if (row.turnStep) say += " Press one twice to turn it.";
   switch (extraOf(row, d)) {
     case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
     case Extra::Child: say += " Put them around the child."; break;
@@ -199,6 +203,7 @@ void registerDrawerBoards() {
   forEachScreen<DrawerRow, DrawerBoard>({pelmora::drawerMembers(), pelmora::drawerReuses()}, kBoards, [](const DrawerRow& row, const DrawerBoard& d) {
     boards().claim(screenPath(row.run, row.screen), {mechanicOf(row, d), [&row, &d](ScreenBuilder& b, const LessonScreenInfo&) {
                                                        drawerBoard(b, row, d);
+                                                       b.introduce("Open the drawer, and take out the " + aidsWord(d) + ".");
                                                        b.narrate(drawerNarration(row, d));
                                                      }});
   });

@@ -11,16 +11,17 @@ pelmora::ScreenClaims<Board>& boards() {
   return b;
 }
 
-void claimBoard(int run, const std::string& screen, const std::string& mechanic, std::string narration,
+void claimBoard(int run, const std::string& screen, const std::string& mechanic, Says says,
                 std::function<void(ScreenBuilder&)> build) {
-  boards().claim(screenPath(run, screen), {mechanic, [build, narration](ScreenBuilder& b, const LessonScreenInfo&) {
+  boards().claim(screenPath(run, screen), {mechanic, [build, says](ScreenBuilder& b, const LessonScreenInfo&) {
                                              build(b);
-                                             b.narrate(narration);
+                                             if (!says.intro.empty()) b.introduce(says.intro);
+                                             b.narrate(says.narration);
                                            }});
 }
 
 void claimBoards(std::initializer_list<BoardRow> rows) {
-  for (const BoardRow& r : rows) claimBoard(r.run, r.screen, r.mechanic, r.narration, r.build);
+  for (const BoardRow& r : rows) claimBoard(r.run, r.screen, r.mechanic, r.says, r.build);
 }
 
 namespace {
@@ -94,17 +95,6 @@ void controls(ScreenBuilder& b, ScreenKind k) {
   }
 }
 
-// What a chain's first screen is, where its board says nothing more.
-std::string introOf(ScreenKind k) {
-  switch (k) {
-    case ScreenKind::Scene: return "Here is a picture story.";
-    case ScreenKind::FirstTeaching: return "Let's look and learn.";
-    case ScreenKind::Game1: return "Let's play a game!";
-    case ScreenKind::Fourth: return "Here is a little task, just for you.";
-    default: return "";
-  }
-}
-
 // The narration of a screen whose board leaves the child nothing to do.
 std::string narrationOf(ScreenKind k) {
   switch (k) {
@@ -119,8 +109,11 @@ std::string narrationOf(ScreenKind k) {
 
 // The voices: the intro of a chain's first screen and every screen's narration.
 void sounds(ScreenBuilder& b, const LessonScreenInfo& info) {
-  if (!pelmora::introSymbol(info.kind).empty())
-    b.sound(speech(std::string(pelmora::introSymbol(info.kind)), b.intro().empty() ? introOf(info.kind) : b.intro()));
+  if (!pelmora::introSymbol(info.kind).empty()) {
+    // A chain's first screen says its own task: a generic greeting tells the child nothing.
+    if (b.intro().empty()) throw std::logic_error("no intro for " + info.path);
+    b.sound(speech(std::string(pelmora::introSymbol(info.kind)), b.intro()));
+  }
   b.sound(speech(std::string(pelmora::narrationSymbol(info.kind)), b.narration().empty() ? narrationOf(info.kind) : b.narration()));
 }
 

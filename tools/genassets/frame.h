@@ -50,16 +50,25 @@ struct Board {
 
 // Mechanics claim screens by path, each once; a screen nobody claims shows its frame only.
 pelmora::ScreenClaims<Board>& boards();
-// Claims a lesson screen for the board that `build` draws, with what the
-// screen's narration asks of the child.
-void claimBoard(int run, const std::string& screen, const std::string& mechanic, std::string narration,
+// What a board's voices say: the narration, which tells the child what to do
+// with what the board shows, and where the screen begins a chain, the intro:
+// the same task in one short sentence.
+struct Says {
+  Says(const char* narration) : narration(narration) {}
+  Says(std::string narration) : narration(std::move(narration)) {}
+  Says(std::string intro, std::string narration) : intro(std::move(intro)), narration(std::move(narration)) {}
+  std::string intro;
+  std::string narration;
+};
+// Claims a lesson screen for the board that `build` draws, with what its voices say.
+void claimBoard(int run, const std::string& screen, const std::string& mechanic, Says says,
                 std::function<void(ScreenBuilder&)> build);
 // The same for boards of their own, one a row.
 struct BoardRow {
   int run;
   const char* screen;
   const char* mechanic;
-  const char* narration;
+  Says says;
   void (*build)(ScreenBuilder&);
 };
 void claimBoards(std::initializer_list<BoardRow> rows);

@@ -185,21 +185,23 @@ Pictures hutch() { return {rect(-90, -50, 180, 120, rgb(0xD7CCC8), 16), rect(-60
 }  // namespace
 
 void registerFreeDragBoards() {
-  claimBoard(3, "renzhi1", "free drag, snap on overlap", "Drag each of the four animals into a house.", animalHouses);
-  claimBoard(13, "game1", "free drag", "Plant the seven flowers: drag each one into a hole in the flower beds.", garden);
-  claimBoard(13, "game3", "free drag", "Share the strawberries out on the three plates, the same on each.", plates);
+  claimBoard(3, "renzhi1", "free drag, snap on overlap", {"Bring each animal into a house.", "Drag each of the four animals into a house."}, animalHouses);
+  claimBoard(13, "game1", "free drag", {"Plant the seven flowers.", "Plant the seven flowers. Drag each one into a hole in the flower beds."}, garden);
+  claimBoard(13, "game3", "free drag", "Share the strawberries out on the three plates. Put the same number on each plate.", plates);
   claimBoard(14, "renzhi2", "free drag, snap on overlap", "Help the three friends hop from lily pad to lily pad.", lilyPads);
-  claimBoard(16, "game4", "free drag", "Sort the shapes into the trays: the circles, the squares and the triangles, each into its own tray.", shapes);
+  claimBoard(16, "game4", "free drag", "Sort the shapes into the trays. Circles, squares and triangles each go in a tray of their own.", shapes);
   claimBoard(18, "game3", "free drag", "Bring the ten fish into the pond.", fishPond);
-  claimBoard(18, "renzhi1", "free drag", "Thread the beads. Drag them onto the string, colour by colour.", beads);
-  claimBoard(19, "renzhi1", "free drag", "Lay the numbers from one to ten along the line, in order.", numberLine);
-  claimBoard(23, "baobao", "free drag", "Bring the cat, the pig, the chick and the bear home. Each home has the colour of its animal.", [](ScreenBuilder& b) {
+  claimBoard(18, "renzhi1", "free drag", {"Thread the beads on the string.", "Thread the beads. Drag them onto the string, colour by colour."}, beads);
+  claimBoard(19, "renzhi1", "free drag", {"Lay the numbers in order.", "Lay the numbers from one to ten along the line, in order."}, numberLine);
+  claimBoard(23, "baobao", "free drag",
+             {"Bring each animal home.", "Bring the cat, the pig, the chick and the bear home. Each home has the colour of its animal."}, [](ScreenBuilder& b) {
     farm(b,
          {{Animal::Cat, palette::orange, straw(rgb(0xFFCC80))}, {Animal::Pig, rgb(0x6D4C41), mud()},
           {Animal::Chick, palette::sun, straw(rgb(0xFFE082))}, {Animal::Bear, rgb(0x616161), cave()}},
          rgb(0xAED581));
   });
-  claimBoard(13, "baobao", "free drag as run 23 baobao", "Bring the rabbit, the duck, the frog and the bird home. Each home has the colour of its animal.", [](ScreenBuilder& b) {
+  claimBoard(13, "baobao", "free drag as run 23 baobao",
+             {"Bring each animal home.", "Bring the rabbit, the duck, the frog and the bird home. Each home has the colour of its animal."}, [](ScreenBuilder& b) {
     farm(b,
          {{Animal::Rabbit, rgb(0x5D4037), hutch()}, {Animal::Duck, palette::blue, water()},
           {Animal::Frog, palette::green, {ellipse(0, 10, 100, 56, rgb(0x66BB6A)), polygon({{0, 10}, {90, -20}, {96, 30}}, rgb(0xAED581))}},

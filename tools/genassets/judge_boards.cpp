@@ -240,15 +240,16 @@ void kindBoard(ScreenBuilder& b, const KindMember& m, const KindBoard& k) {
     b.put("a" + std::to_string(i + 1), pieces[i], homes[i].x, homes[i].y, pieceScale);
   if (m.screen == "renzhi1") teachingPictures(b);
 
-  // The narration names the places' shapes where there are few enough to remember.
+  // The narration names the places' shape where they all have one.
   std::vector<std::string> names;
   for (const auto& sym : slots) {
     std::string n = "the " + kindName(kindOfSymbol(sym));
     if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
   }
-  std::string say = "Drag each shape onto the place with the same shape and colour.";
-  if (names.size() <= 3) say += " Find the places for " + listed(names) + ".";
+  std::string say = "Put each shape on the place that looks just like it.";
+  if (names.size() == 1) say += " Look for the place of " + names.front() + ".";
   if (pieces.size() > slots.size()) say += " Some shapes have no place.";
+  b.introduce("Put each shape on its place.");
   b.narrate(say + " " + kPressTick);
 }
 

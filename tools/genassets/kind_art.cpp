@@ -27,6 +27,7 @@ std::vector<Vec2> regular(double cx, double cy, double r, int n, double startDeg
   return pts;
 }
 
+// The family of the screen being written (see PieceLookScope).
 PieceLook currentLook = PieceLook::Shapes;
 
 // The roundest part of a kind's shape drawn `size` across at (cx, cy): where
@@ -77,16 +78,15 @@ double lowest(const std::vector<Vec2>& shape) {
 }
 
 // Two eyes and a smile.
-void face(std::vector<Picture>& out, const Middle& m, bool smile) {
+void face(std::vector<Picture>& out, const Middle& m) {
   const double f = m.r;
   for (double side : {-1.0, 1.0}) {
     out.push_back(disc(tenth(m.x + side * 0.4 * f), tenth(m.y - 0.18 * f), tenth(0.3 * f), tenth(0.3 * f), palette::white, palette::ink,
                        tenth(std::max(2.5, 0.07 * f))));
     out.push_back(ellipse(tenth(m.x + side * 0.4 * f + 0.06 * f), tenth(m.y - 0.15 * f), tenth(0.16 * f), tenth(0.16 * f), palette::ink));
   }
-  if (smile)
-    out.push_back(line({{tenth(m.x - 0.32 * f), tenth(m.y + 0.28 * f)}, {m.x, tenth(m.y + 0.48 * f)}, {tenth(m.x + 0.32 * f), tenth(m.y + 0.28 * f)}},
-                       palette::ink, tenth(std::max(3.0, 0.09 * f))));
+  out.push_back(line({{tenth(m.x - 0.32 * f), tenth(m.y + 0.28 * f)}, {m.x, tenth(m.y + 0.48 * f)}, {tenth(m.x + 0.32 * f), tenth(m.y + 0.28 * f)}},
+                     palette::ink, tenth(std::max(3.0, 0.09 * f))));
 }
 
 // Each family is built on the kind's shape in the kind's colour, the largest
@@ -106,7 +106,7 @@ std::vector<Picture> pieceOf(PieceLook look, int kind, double s) {
         p.push_back(ellipse(tenth(side * 0.19 * s), tenth(foot), tenth(0.09 * s), tenth(0.045 * s), ink));
       }
       p.push_back(outline(body, c, ink, 4));
-      face(p, middleOf(kind, 0, -0.04 * s, s), true);
+      face(p, middleOf(kind, 0, -0.04 * s, s));
       break;
     }
     case PieceLook::Fish: {

@@ -84,8 +84,8 @@ void socks(ScreenBuilder& b) {
 }  // namespace
 
 void registerLabelBoards() {
-  claimBoard(9, "game2", "slot frames, labels", "Each frame shows an animal. Drag every animal into the frame that shows it. Then press the yellow tick.", animalSlots);
-  claimBoard(24, "game1", "free pieces, label rule", "Drag each sock under the peg of the same colour. Then press the yellow tick.", socks);
+  claimBoard(9, "game2", "slot frames, labels", "Drag each animal into the frame that shows it. Then press the tick.", animalSlots);
+  claimBoard(24, "game1", "free pieces, label rule", {"Hang each sock under its peg.", "Drag each sock under the peg of the same colour. Then press the tick."}, socks);
 }
 
 }  // namespace gen

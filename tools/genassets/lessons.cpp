@@ -111,10 +111,12 @@ void registerFramePages() {
       b.symbol(sym, {frame(pics)});
       b.put("a" + std::to_string(k), sym, 240 + (k - 1) * 240, 500);
     }
-    b.narrate("Here are seven cards. The first has one dot, the next has two, up to seven dots. Count the dots on each card.");
+    b.introduce("Count the dots on each card.");
+    b.narrate("Here are seven cards. The first card has one dot. Each next card has one more. Count the dots on each card.");
   }});
   claimBoard(21, "renzhi1", "- frame page",
-             "Look: a white shape with a coloured dot. Colour it with the crayon of that colour, and the shape takes that colour.",
+             {"Look at the shapes and their colours.",
+              "Look at each row. A white shape has a coloured dot. Colour it with that crayon, and the shape turns that colour."},
              colourByTheDot);
 }
 

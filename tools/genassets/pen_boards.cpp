@@ -149,15 +149,15 @@ void colourBoard(ScreenBuilder& b, const Colouring& c) {
   putPens(b, c.pens, eraser, [&](int k) { return std::vector<Colour>{frameColour(c.plusOne ? k + 1 : k)}; });
 }
 
-std::string colourNarration(const Colouring& c) {
+Says colourVoices(const Colouring& c) {
   // The screens whose judge button is shown but never armed.
   const std::string path = screenPath(c.run, c.screen);
   const bool judged = path != screenPath(10, "game3") && path != screenPath(13, "game4") && path != screenPath(14, "baobao");
   std::string say = c.swatches
-                        ? "Pick up the crayon. Press a paint pot to choose its colour. Colour each square of the heart with the colour of its dot."
-                        : std::string("Pick up a crayon, and colour each shape with the colour of its dot.") +
+                        ? "Pick up the crayon. Press a paint pot to choose a colour. Colour each square with the colour of its dot."
+                        : std::string("Pick up a crayon. Colour each shape with the colour of its dot.") +
                               (c.plusOne && c.pens.first == 0 ? " The eraser makes a shape white again." : "");
-  return judged ? say + " " + kPressTick : say;
+  return {c.swatches ? "Colour the heart, square by square." : "Colour each shape.", judged ? say + " " + kPressTick : say};
 }
 
 // --- marking -------------------------------------------------------------------
@@ -173,19 +173,19 @@ struct MarkBoard {
   std::vector<MarkItem> items;   // left to right, row by row
   int columns;
   int words;                     // a spoken-word button `c`k under item k
-  const char* narration;
+  Says says;
 };
 
 const MarkBoard kMarkBoards[] = {
     {4, "baobao", {{"b1", 4}, {"b2", 1}, {"b3", 2}}, 3, 3,
-     "Press a speaker to hear a shape's name. Pick up the red pen, and mark the green star. Then press the yellow tick."},
+     {"Mark the green star.", "Press a speaker, and hear a shape's name. Pick up the red pen. Mark the green star. Then press the tick."}},
     {4, "game2", {{"b1", 1}, {"b2", 1}, {"b3", 1}, {"b4", 1}, {"b5", 3}, {"b6", 1},
                   {"b7", 1}, {"b8", 1}, {"b9", 1}, {"b10", 1}, {"b11", 1}, {"b12", 1}}, 6, 0,
-     "Here are many red circles. One shape is not a circle. Pick up the red pen, and mark it. Then press the yellow tick."},
+     "Here are many red circles. One shape is not a circle. Pick up the red pen, and mark it. Then press the tick."},
     {20, "game1", {{"a1", 4}, {"b1", 2}, {"a2", 4}, {"b2", 2}, {"b3", 2}, {"a3", 4}}, 6, 0,
-     "Pick up the red pen, and mark every green star. How many are there? Then press the yellow tick."},
+     {"Mark every green star.", "Pick up the red pen. Mark every green star. How many are there? Then press the tick."}},
     {23, "game4", {{"b1", 6}, {"b2", 6}, {"b3", 5}, {"b4", 6}}, 4, 0,
-     "Look at the four shapes. One is not like the others. Pick up the red pen, and mark it. Then press the yellow tick."},
+     "Look at the four shapes. One is not like the others. Pick up the red pen, and mark it. Then press the tick."},
 };
 
 void markBoard(ScreenBuilder& b, const MarkBoard& m, const PenVariant& v) {
@@ -381,7 +381,7 @@ struct PenBoardRow {
   int run;
   const char* screen;
   const char* mechanic;
-  const char* narration;
+  Says says;
   void (*build)(ScreenBuilder&, const PenVariant&);
 };
 
@@ -392,19 +392,20 @@ void registerPenBoards() {
       {pelmora::colouringMembers(), pelmora::colouringReuses()}, kColourBoards, [](const ColouringMember& row, const ColourBoard& own) {
         const Colouring c = colouringOf(row, own);
         claimBoard(c.run, c.screen, own.playsAs ? std::string("pen colours cells as ") + own.playsAs : "pen colours cells",
-                   colourNarration(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
+                   colourVoices(c), [c](ScreenBuilder& b) { colourBoard(b, c); });
       });
   for (const MarkBoard& m : kMarkBoards)
-    claimBoard(m.run, m.screen, "pen marks items", m.narration, [&m, &v = penOf(m.run, m.screen)](ScreenBuilder& b) { markBoard(b, m, v); });
+    claimBoard(m.run, m.screen, "pen marks items", m.says, [&m, &v = penOf(m.run, m.screen)](ScreenBuilder& b) { markBoard(b, m, v); });
   const PenBoardRow rows[] = {
       {13, "game2", "pen steps along dots",
-       "Pick up the blue pen. Press the dots in order: one, two, three, up to seven. What do the lines make?", dotBoard},
+       "Pick up the blue pen. Press the dots in order, from one up to seven. What do the lines make? Then press the tick.", dotBoard},
       {8, "game3", "pen ink and drag match",
-       "Draw with the red pen if you like. Drag each shape onto the place with the same shape. Then press the yellow tick.", inkDragBoard},
+       "Put each shape on the place with the same shape. You can draw with the red pen, too. Then press the tick.", inkDragBoard},
       {22, "game3", "pen colours and drag match",
-       "Pick up a crayon, and colour each shape with the colour of its dot. Drag the green stars onto their places. Then press the yellow tick.", colourDragBoard},
+       "Colour each shape with the colour of its dot. Put the green stars on their places. Then press the tick.", colourDragBoard},
       {24, "baobao", "pen marks rows and drag match",
-       "Each row has a number. Pick up the pen of that row's colour, and mark that many dots. Drag each shape onto the place with the same shape. Then press the yellow tick.", rowDragBoard},
+       {"Colour the circles, and place the shapes.",
+        "Each row has a number. Colour that many circles, with the pen of that colour. Next, put each shape on its place. Then press the tick."}, rowDragBoard},
       {10, "renzhi2", "pen draws red ink",
        "Pick up the red pen, and draw on the paper.", redInkBoard},
       {7, "game3", "pen draws ink, swatches",
@@ -413,7 +414,7 @@ void registerPenBoards() {
        "Pick up the red or the blue brush, and paint on the paper. The eraser takes paint away.", paintBoard},
   };
   for (const PenBoardRow& r : rows)
-    claimBoard(r.run, r.screen, r.mechanic, r.narration, [build = r.build, &v = penOf(r.run, r.screen)](ScreenBuilder& b) { build(b, v); });
+    claimBoard(r.run, r.screen, r.mechanic, r.says, [build = r.build, &v = penOf(r.run, r.screen)](ScreenBuilder& b) { build(b, v); });
 }
 
 }  // namespace gen

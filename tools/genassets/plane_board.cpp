@@ -88,6 +88,8 @@ void planes(ScreenBuilder& b) {
 
 }  // namespace
 
-void registerPlaneBoard() { claimBoard(2, "game1", "plane boarding by kind", "Each window of the planes shows who sits there. Drag every number onto a window of the same kind, and watch the planes fly away.", planes); }
+void registerPlaneBoard() { claimBoard(2, "game1", "plane boarding by kind", 
+             {"Put the shapes into the planes.",
+              "Each plane window shows a shape. Drag each shape onto a window with the same shape. Then the planes fly away!"}, planes); }
 
 }  // namespace gen

@@ -141,31 +141,35 @@ void registerRotationBoards() {
   for (const char* screen : {"baobao", "game1", "game3"}) {
     const bool crossed = std::string(screen) == "baobao";
     const Snap layout = crossed ? Snap::Path : std::string(screen) == "game3" ? Snap::Squares : Snap::Rows;
-    claimBoard(17, screen, "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto its place.", [crossed, layout](ScreenBuilder& b) {
+    claimBoard(17, screen, "turn +90, snap by kind", Says{"Turn each shape, and put it on its place.",
+                                                          "Press a shape twice, fast, to turn it. Turn each shape the right way. Then drag it onto its place."}, [crossed, layout](ScreenBuilder& b) {
       snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true, layout);
     });
   }
-  claimBoard(23, "game1", "turn +90, snap by kind", "Press a shape twice, quickly, to turn it. Turn each shape the right way, and drag it onto the place with the same shape.",
+  claimBoard(23, "game1", "turn +90, snap by kind", {"Turn each shape, and put it on its place.",
+         "Press a shape twice, fast, to turn it. Turn each shape the right way. Then drag it onto the place with the same shape."},
         [](ScreenBuilder& b) { snapBoard(b, kindNames({4, 3, 2, 1}), kindNames({4, 3, 2, 1}), true); });
   // Its slots take part in nothing, but they pair one to one with the pieces, so they show the places to aim at.
   claimBoard(23, "game3", "turn -60, free drag",
-        "Press a shape twice, quickly, to turn it. Turn each shape the right way, and move it onto the place with the same shape.",
+        "Press a shape twice, fast, to turn it. Turn each shape the right way. Then move it onto the place with the same shape.",
         [](ScreenBuilder& b) { snapBoard(b, kindNames({1, 2, 3, 4, 5, 2}), kindNames({2, 2, 1, 3, 4, 5}), true); });
   // A house, a tower, a flower and a boat to build.
   claimBoard(19, "baobao", "turn +30, free drag",
-        "Press a block twice, quickly, to turn it. Lay the blocks on the pictures, and build a house, a tower, a flower and a boat.", [](ScreenBuilder& b) {
+        {"Build pictures with the blocks.",
+         "Lay the blocks on the pictures. Build a house, a tower, a flower and a boat. To turn a block, press it twice, fast."}, [](ScreenBuilder& b) {
     blocks(b, 28, 5, {palette::red, palette::blue, palette::sun, palette::green, palette::purple},
            {{1, 330, 740, 0}, {0, 330, 620, 0}, {1, 620, 740, 0}, {3, 620, 620, 0}, {4, 930, 560, 0}, {4, 930, 720, 0},
             {2, 1290, 770, 0}, {2, 1450, 770, 0}, {0, 1290, 660, 0}, {0, 1450, 660, 0}, {1, 1690, 740, 0}});
   });
   // A train of two wagons behind its engine, and a tree.
   claimBoard(22, "baobao", "turn +30, free drag",
-        "Press a block twice, quickly, to turn it. Lay the blocks on the pictures, and build a train and a tree.", [](ScreenBuilder& b) {
+        {"Build a train and a tree with the blocks.",
+         "Lay the blocks on the pictures. Build a train and a tree. To turn a block, press it twice, fast."}, [](ScreenBuilder& b) {
     blocks(b, 17, 4, {palette::orange, palette::green, rgb(0xF48FB1), palette::blue},
            {{1, 380, 730, 0}, {3, 380, 590, 0}, {1, 560, 730, 0}, {2, 760, 760, 0}, {1, 960, 730, 0}, {2, 1160, 760, 0},
             {0, 1560, 560, 0}, {0, 1560, 690, 0}, {1, 1560, 790, 0}});
   });
-  claimBoard(23, "game2", "turn +15, free drag", "Press a windmill twice, quickly, to turn it a little. Move the windmills about as you like.", windmills);
+  claimBoard(23, "game2", "turn +15, free drag", "Press a windmill twice, fast, to turn it a little. Move the windmills about as you like.", windmills);
 }
 
 }  // namespace gen

@@ -81,14 +81,16 @@ std::string sceneNarration(const SceneLook& look) {
     for (int k = 1; k <= look.count; ++k) counting.push_back(numberWord(k));
     std::string all = numberWord(look.count);
     all[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(all[0])));
-    say += " How many " + many + " can you see? Count them with me: " + listed(counting) + ". " + all + " " + many + "!";
+    std::string count = counting.front();
+    count[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(count[0])));
+    for (size_t k = 1; k < counting.size(); ++k) count += ", " + counting[k];
+    say += " How many " + many + " can you see? " + count + ". " + all + " " + many + "!";
   }
-  say += std::string(" ") + where.sights;
-  if (look.place == Place::Meadow)
-    say += std::string(" Look at the ") + (look.flowers == palette::red ? "red" : look.flowers == palette::purple ? "purple" : look.flowers == palette::blue ? "blue" : "orange") + " flowers.";
+  // One more thing to look for, unless the scene has something to hear or press: more is too much to follow.
+  if (look.extra == Extra::None || look.extra == Extra::Snow) say += std::string(" ") + where.sights;
   switch (look.extra) {
-    case Extra::Music: say += " Listen! A bird is singing in the tree."; break;
-    case Extra::ClipButton: say += " Press the apple card, and the tree fills with apples."; break;
+    case Extra::Music: say += " Listen! A bird is singing."; break;
+    case Extra::ClipButton: say += " Press the apple card. Apples fill the tree!"; break;
     case Extra::Riddle: say += " Press the question mark, and see who is in the box."; break;
     default: break;
   }
@@ -175,7 +177,7 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
       lid.from = 2;
       lid.keys = {key(2, 0, -68), key(25, -90, -180, 1, -35), key(75, -90, -180, 1, -35), key(100, 0, -68)};
       b.symbol("qj_riddle", std::move(fs), {cat, front, lid});
-      b.put("mc", "qj_riddle", 1150, 640, 1.3);
+      b.put("mc", "qj_riddle", 1300, 640, 1.3);
       still(b, "qj_button", card({text("?", -80, -80, 160, 160, 150, palette::purple, true)}, palette::purple));
       b.put("a1", "qj_button", 600, 560);
       break;
@@ -191,8 +193,9 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
   // The loop: every frame shows what the frame has drawn.
   for (int f = 2; f <= kSceneFrames; ++f) b.root().frames.push_back(frame(framePictures));
 
-  b.introduce(std::string("Here is a story about ") + (look.count == 1 ? "a " : "the ") + animalWord(look.animal, look.count) + " " +
-              where.where + ".");
+  // The story's task: find the animals its narration counts, where they are.
+  b.introduce((look.count == 1 ? "Let's find the " + animalWord(look.animal) : "Let's count the " + animalWord(look.animal, look.count)) +
+              " " + where.where + "!");
   b.narrate(sceneNarration(look));
 
   switch (look.extra) {

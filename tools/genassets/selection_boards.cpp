@@ -452,40 +452,50 @@ std::string lineNarration(Theme theme, int variant) {
   std::string say;
   switch (theme) {
     case Theme::DotsToNumerals: say = std::string("Join each group of ") + things + " to its number with a line."; break;
-    case Theme::NumeralsToDots: say = std::string("Join each number to the group with that many ") + things + " with a line."; break;
+    case Theme::NumeralsToDots: say = std::string("Join each number to the group that has that many ") + things + "."; break;
     case Theme::Shapes: say = "Join each shape to its outline with a line."; break;
   }
   return say + " " + kPressTick;
+}
+
+// The same task in one short sentence, for a chain's first screen.
+std::string lineIntro(Theme theme) {
+  switch (theme) {
+    case Theme::DotsToNumerals: return "Join each group to its number.";
+    case Theme::NumeralsToDots: return "Join each number to its group.";
+    case Theme::Shapes: return "Join each shape to its outline.";
+  }
+  return "";
 }
 
 }  // namespace
 
 void registerSelectionBoards() {
   forEachScreen<LineMember, LineBoard>({pelmora::lineMembers()}, kLineBoards, [](const LineMember& row, const LineBoard& L) {
-    claimBoard(row.run, std::string(row.screen), std::string("line matching, ") + formName(row.form), lineNarration(L.theme, L.variant),
+    claimBoard(row.run, std::string(row.screen), std::string("line matching, ") + formName(row.form), Says{lineIntro(L.theme), lineNarration(L.theme, L.variant)},
                [&L](ScreenBuilder& b) { lineBoard(b, L); });
   });
   claimBoards({
       {18, "game1", "line matching by frames and alpha",
-       "Join the apples to their numbers: the two apples to the two, and the one apple to the one. Then press the yellow tick.", frameLineBoard},
+       {"Join the apples to their numbers.", "Join the two apples to the number two. Join the one apple to the number one. Then press the tick."}, frameLineBoard},
       {9, "game4", "click order, dots 20 down to 1",
-       "Press the dots from twenty down to one, and see what they make. Then press the yellow tick.", dotsBoard},
+       "Press the dots from twenty down to one, and see what they make. Then press the tick.", dotsBoard},
       {9, "game1", "click order, dots 20 down to 1 and round, pen",
-       "Press the dots from twenty down to one, then twenty again, and draw a fish. You may hold the red pen. Then press the yellow tick.", fishDotsBoard},
+       {"Join the dots, and make a fish.", "Press the dots from twenty down to one. Last, press twenty once more. The lines make a fish! Then press the tick."}, fishDotsBoard},
       {3, "game4", "click order, the frog's way",
-       "Help the frog across the pond. Press the lily pads from one to ten, in order. Then press the yellow tick.", frogBoard},
+       "Help the frog across the pond. Press the lily pads from one to ten, in order. Then press the tick.", frogBoard},
       {12, "game3", "click order, vanishing cards",
-       "Press the numbers from one to fifteen, in order. Each one goes away. Then press the yellow tick.", vanishingBoard},
+       "Press the numbers from one to fifteen, in order. Each one goes away. Then press the tick.", vanishingBoard},
       {2, "game3", "choose one, display",
-       "How many apples are there? Press the right number. Then press the yellow tick.", latchBoard},
+       "How many apples are there? Press the right number. Then press the tick.", latchBoard},
       {9, "baobao", "choose one, slide",
-       "How many ducks are there? Press the right number, and the cart takes it to them. Then press the yellow tick.", slideBoard},
+       {"Count the ducks.", "How many ducks are there? Press the right number. The cart takes it to them. Then press the tick."}, slideBoard},
       {4, "game4", "choose one, instant answer",
        "The telephone shows two dots. Press the key with the right number, and the telephone rings.", phoneBoard},
       {4, "game3", "swap into order",
-       "Two numbers are in the wrong place. Press them both to swap them, so that the numbers go from one to six. Then press the yellow tick.", swapBoard},
+       "Two numbers are in the wrong place. Press them both, and they swap. Make the numbers go from one to six. Then press the tick.", swapBoard},
       {13, "renzhi2", "choose and place",
-       "Press a shape, then press an empty frame, and the shape goes into it.", placeBoard},
+       "Press a shape. Then press an empty frame. The shape goes into it.", placeBoard},
   });
 }
 

@@ -216,7 +216,7 @@ Pictures basketOfApples() {
   return p;
 }
 
-Pictures puddle(double rx) { return {ellipse(0, 0, rx, rx * 0.25, rgb(0x90A4AE)), ellipse(-rx * 0.2, -rx * 0.04, rx * 0.5, rx * 0.08, rgb(0xB0BEC5))}; }
+Pictures puddle(double rx) { return {ellipse(0, 0, rx, rx * 0.25, rgb(0x6FA8DC)), ellipse(-rx * 0.2, -rx * 0.04, rx * 0.5, rx * 0.08, rgb(0xB3E5FC))}; }
 
 Pictures rainCloud() {
   const Colour c = rgb(0x90A4AE);
@@ -415,8 +415,8 @@ Pictures scenery(Place place, Colour flowers) {
         const double x = 40 + (i * 173) % 1880, y = 330 + (i * 97) % 380;
         p.push_back(line({{x, y}, {x - 12, y + 40}}, rgb(0x4FC3F7), 5));
       }
-      for (Vec2 at : {Vec2{380, 840}, Vec2{1500, 850}, Vec2{960, 900}}) add(p, puddle(at.x == 960 ? 260 : 160), at.x, at.y);
-      add(p, openUmbrella(palette::red), 1700, 740);
+      for (Vec2 at : {Vec2{230, 860}, Vec2{1560, 900}, Vec2{960, 930}}) add(p, puddle(at.x == 960 ? 300 : 150), at.x, at.y);
+      add(p, openUmbrella(palette::red), 1720, 740);
       break;
     case Place::Night:
       p = hills(rgb(0x283593), rgb(0x303F9F));
@@ -425,11 +425,11 @@ Pictures scenery(Place place, Colour flowers) {
       add(p, townHouse(rgb(0x7986CB), rgb(0x1A237E), true), 1680, 640);
       break;
     case Place::Playroom:
-      p = {rect(0, 720, kStageW, kStageH - 720, rgb(0xBC8A5F)), onStage(ellipse(960, 830, 620, 110, rgb(0x81C784))),
-           ellipse(960, 830, 540, 85, rgb(0xA5D6A7))};
+      p = {rect(0, 720, kStageW, kStageH - 720, rgb(0xBC8A5F))};
       for (double x = 160; x < kStageW; x += 160) p.push_back(rect(x - 2, 720, 4, kStageH - 720, rgb(0xA47449)));
+      append(p, {onStage(ellipse(960, 830, 620, 110, rgb(0x81C784))), ellipse(960, 830, 540, 85, rgb(0xA5D6A7))});
       add(p, frameWindow(), 330, 360);
-      add(p, toysShelf(), 1620, 560);
+      add(p, toysShelf(), 1640, 470);
       break;
     case Place::Autumn:
       p = hills(rgb(0xC5A14E), rgb(0xD4B56A));

@@ -62,6 +62,7 @@ struct Page {
   Build build;
   std::string narration;
   std::vector<std::string> words;   // what the spoken words s_hw1.. say: the word of item k
+  std::string intro;                // the page's task in one short sentence
 };
 
 std::map<int, Page> pages() {
@@ -82,7 +83,7 @@ std::map<int, Page> pages() {
             // Each card's dots take the colour of the numeral they bring.
             cards(b, 2, 760, [](int k) { return k == 1 ? dots(2, palette::orange) : dots(1, palette::green); }, 400);
             decorations(b, 3, 7);
-          }, "Press a card, and see what it brings. Two dots bring the number two and two fish. One dot brings the number one and a frog.", {}};
+          }, "Press a card. Two dots bring the number two and two fish. One dot brings the number one and a frog.", {}, "Press a card, and see what comes."};
 
   // A circle and a triangle: each card shows its shape large, on an easel that waits empty until then.
   m[6] = {"items reveal pictures", [](ScreenBuilder& b) {
@@ -96,14 +97,14 @@ std::map<int, Page> pages() {
             cards(b, 2, 760, shapeIcon, 400);
             hintHand(b, {648, 760}, 90);
             decorations(b, 3, 7);
-          }, "Press the circle card, and a big red circle comes. Press the triangle card, and a big blue triangle comes.", {}};
+          }, "Press the circle card. A big red circle comes. Press the triangle card. A big blue triangle comes.", {}, "Press a card, and see its shape."};
 
   // The drum sets the ball bouncing.
   m[7] = {"item starts animation", [](ScreenBuilder& b) {
             animation(b, "ball_bounce", ball(palette::red), Motion::Bounce, 50);
             b.put("b1", "ball_bounce", 1200, 500, 1.3);
             cards(b, 1, kLoneY, [](int) { return drum(); }, 0, 1, kLoneX);
-          }, "Press the drum, and the red ball bounces!", {}};
+          }, "Press the drum, and the red ball bounces!", {}, "Press the drum!"};
 
   // The bear dances to the music.
   m[8] = {"animation, music twice", [](ScreenBuilder& b) {
@@ -113,7 +114,7 @@ std::map<int, Page> pages() {
               return Pictures{ellipse(-25, 50, 35, 26, palette::purple), line({{8, 50}, {8, -70}, {60, -50}}, palette::purple, 12)};
             }, 0, 1, kLoneX);
             b.sound(tune("s_bj", 16, 5000));
-          }, "Press the music card, and the bear dances!", {}};
+          }, "Press the music card, and the bear dances!", {}, "Press the music card!"};
 
   // The rabbit card sets the rabbit hopping, the frog card the frog.
   m[9] = {"items start animations", [](ScreenBuilder& b) {
@@ -126,7 +127,7 @@ std::map<int, Page> pages() {
             b.put("mc2", "frog_jump", 1180, 470);
             cards(b, 2, 760, [](int k) { return animal(k == 1 ? Animal::Rabbit : Animal::Frog); }, 400);
             decorations(b, 3, 7);
-          }, "Press the rabbit card, and the rabbit hops. Press the frog card, and the frog jumps.", {}};
+          }, "Press the rabbit card. The rabbit hops. Press the frog card. The frog jumps.", {}, "Press a card, and an animal moves."};
 
   // Numeral k fills the basket with k apples.
   m[11] = {"items switch frames", [](ScreenBuilder& b) {
@@ -143,7 +144,7 @@ std::map<int, Page> pages() {
              b.put("mc", "basket", 960, 440);
              cards(b, 4, 760, [](int k) { return numeral(k, colourOf(k)); }, 320);
              decorations(b, 5, 7);
-           }, "Press a number card. The basket fills with that many apples. One, two, three, four!", {}};
+           }, "Press a number card. The basket fills with that many apples. One, two, three, four!", {}, "Press a number card, and count the apples."};
 
   // Numeral n lights up its column: n balls, n squares and n stars, all in the numeral's colour.
   m[12] = {"items highlight pictures", [](ScreenBuilder& b) {
@@ -156,7 +157,7 @@ std::map<int, Page> pages() {
                }
              cards(b, 3, 790, [](int k) { return numeral(k, colourOf(k)); }, 400, 0.85);
              decorations(b, 4, 7);
-           }, "Press a number card. It lights up that many balls, squares and stars.", {}};
+           }, "Press a number card. That many balls, squares and stars light up. Count them!", {}, "Press a number card, and count."};
 
   // The sun card opens the bud into a flower.
   m[13] = {"item highlights picture", [](ScreenBuilder& b) {
@@ -168,7 +169,7 @@ std::map<int, Page> pages() {
              b.put("b1", "bloom", 1200, 420);
              cards(b, 1, kLoneY, [](int) { return sun(); }, 0, 1, kLoneX);
              decorations(b, 2, 7);
-           }, "Press the sun card, and the flower opens.", {}};
+           }, "Press the sun card, and the flower opens.", {}, "Press the sun card."};
 
   // The star card spins the windmill.
   m[15] = {"item starts animation", [](ScreenBuilder& b) {
@@ -185,7 +186,7 @@ std::map<int, Page> pages() {
              b.put("tower", "mill", 1200, 320);
              b.put("mc", "windmill", 1200, 320);
              cards(b, 1, kLoneY, [](int) { return star5(palette::sun, 80); }, 0, 1, kLoneX);
-           }, "Press the star card, and the windmill turns round.", {}};
+           }, "Press the star card, and the windmill turns round.", {}, "Press the star card."};
 
   // Six animals on stands; each jumps when pressed.
   m[20] = {"items animate, music loop", [](ScreenBuilder& b) {
@@ -195,7 +196,7 @@ std::map<int, Page> pages() {
                b.put(nameOf("a", k), sym, 310 + (k - 1) * 260, 600, 0.85);
              }
              b.sound(tune("sond", 5, 5000));
-           }, "Press an animal, and it jumps! A duck, a rabbit, a fish, a cat, a chick and a frog.", {}};
+           }, "Press an animal, and it jumps! A duck, a rabbit, a fish, a cat, a chick and a frog.", {}, "Press an animal, and it jumps!"};
 
   // A ball that spins, a star that grows, a chick that wiggles.
   m[22] = {"items animate themselves", [](ScreenBuilder& b) {
@@ -203,7 +204,7 @@ std::map<int, Page> pages() {
              animation(b, "self2", star5(palette::sun, 90), Motion::Grow, 50, kStand);
              animation(b, "self3", animal(Animal::Chick), Motion::Wiggle, 50, kStand);
              for (int k = 1; k <= 3; ++k) b.put(nameOf("a", k), nameOf("self", k), 560 + (k - 1) * 400, 560);
-           }, "Press the ball, the star and the chick, and watch each one move.", {}};
+           }, "Press the ball, the star or the chick. Watch it move!", {}, "Press a picture, and it moves."};
 
   // Numeral cards under groups of dots; the group with that many dots jumps.
   m[23] = {"items start animations", [](ScreenBuilder& b) {
@@ -211,7 +212,7 @@ std::map<int, Page> pages() {
              for (int k = 1; k <= 7; ++k) animation(b, nameOf("md", k), dots(k, colourOf(k)), Motion::Bounce, 40);
              for (int i = 1; i <= 7; ++i) b.put(nameOf("b", i), nameOf("md", kinds[i - 1]), 240 + (i - 1) * 240, 400, 0.8);
              cards(b, 7, 700, [&](int k) { return numeral(kinds[k - 1], colourOf(kinds[k - 1])); }, 240, 0.8);
-           }, "Press a number card. The group with that many dots jumps.", {}};
+           }, "Press a number card. The group with that many dots jumps.", {}, "Press a number card."};
 
   // Four animal cards: each lights up its animal; the first two also say its name.
   m[1] = {"items with spoken words", [](ScreenBuilder& b) {
@@ -221,7 +222,8 @@ std::map<int, Page> pages() {
             }
             cards(b, 4, 760, [](int k) { return animal(kAnimals[k - 1]); }, 320);
             decorations(b, 5, 7);
-          }, "Press an animal card. Its animal lights up. The duck and the rabbit say their names.", {"Duck", "Rabbit"}};
+          }, "Press an animal card. Its animal lights up. The duck and the rabbit say their names.", {"Duck", "Rabbit"},
+          "Press an animal card."};
 
   // Five, two, one: the card's number says, then that many apples appear on the branch. The
   // three reveals share apples (five is b1, b2, b4, b5, b6; two is b1 and b6; one is b6; b3 is
@@ -244,7 +246,8 @@ std::map<int, Page> pages() {
             }
             hintHand(b, {448, 760}, 90);
             decorations(b, 4, 7);
-          }, "Press a number card. Listen to the number, then count the apples that come.", {"Five", "Two", "One"}};
+          }, "Press a number card. Listen to the number. Then count the apples that come.", {"Five", "Two", "One"},
+          "Press a number card, and listen."};
 
   // The sun and the moon; the moon card also lights up the night sky.
   m[16] = {"items with spoken words", [](ScreenBuilder& b) {
@@ -263,7 +266,8 @@ std::map<int, Page> pages() {
                return Pictures{ellipse(0, 0, 80, 80, rgb(0xFFF59D)), ellipse(35, -20, 70, 70, palette::white)};
              }, 500);
              decorations(b, 3, 7);
-           }, "Press the sun card and the moon card, and listen to their names. The moon brings the night sky.", {"Sun", "Moon"}};
+           }, "Press the sun card and the moon card. Listen to their names. The moon brings the night sky.", {"Sun", "Moon"},
+           "Press the sun card or the moon card."};
 
   // The bird flies round its nest, the fish swims round its bowl; then their stars light up.
   m[24] = {"word chain, self-ending clips", [](ScreenBuilder& b) {
@@ -300,7 +304,8 @@ std::map<int, Page> pages() {
              const Animal shown[] = {Animal::Bird, Animal::Fish, Animal::Cat};
              cards(b, 3, 760, [&](int k) { return animal(shown[k - 1]); }, 400);
              decorations(b, 4, 7);
-           }, "Press the bird card and the fish card, and listen to their names. Then see where each one lives.", {"Bird", "Fish"}};
+           }, "Press the bird card and the fish card. Listen to their names. Then see where each one lives.", {"Bird", "Fish"},
+           "Press the bird card or the fish card."};
   return m;
 }
 
@@ -350,13 +355,15 @@ void registerTeachingBoards() {
   for (auto& [run, page] : pages()) {
     boards().claim(screenPath(run, "renzhi1"), Board{page.mechanic, [page](ScreenBuilder& b, const LessonScreenInfo& info) {
                      page.build(b);
+                     b.introduce(page.intro);
                      b.narrate(page.narration);
                      pageSounds(b, info.run, page);
                    }});
   }
   boards().claim(screenPath(5, "renzhi1"), Board{"free drag under snowfall", [](ScreenBuilder& b, const LessonScreenInfo&) {
                    snowyPage(b);
-                   b.narrate("It is snowing! Drag the three snowballs, the hat and the carrot, and build a snowman.");
+                   b.introduce("Let's build a snowman!");
+                   b.narrate("It is snowing! Drag the three snowballs, the hat and the carrot. Build a snowman!");
                  }});
 }
 

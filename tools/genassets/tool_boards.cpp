@@ -153,11 +153,11 @@ void candyJars(ScreenBuilder& b) {
 }  // namespace
 
 void registerToolBoards() {
-  claimBoard(2, "game2", "mark tool", "Look at the picture in the gold frame. Drag the stamp onto the two cards that show the same thing. Then press the yellow tick.", markApples);
-  claimBoard(24, "game4", "mark tool", "Look at the picture in the gold frame. Drag the stamp onto the card with just as many dots. Then press the yellow tick.", markThree);
-  claimBoard(3, "game2", "counter tool", "Look at the number on each plate. Drag the apple onto the plate, once for each apple it needs. Then press the yellow tick.", applePlates);
-  claimBoard(20, "game2", "counter tool", "Look at the number on each jar. Drag the bubble into the jar, once for each bubble it needs. Then press the yellow tick.", bubbleJars);
-  claimBoard(20, "game4", "counter tool", "Look at the number on each jar. Drag the sweet into the jar, once for each sweet it needs. Then press the yellow tick.", candyJars);
+  claimBoard(2, "game2", "mark tool", "Look at the picture in the gold frame. Drag the stamp onto the two cards that show the same thing. Then press the tick.", markApples);
+  claimBoard(24, "game4", "mark tool", "Look at the picture in the gold frame. Drag the stamp onto the card with just as many dots. Then press the tick.", markThree);
+  claimBoard(3, "game2", "counter tool", "Look at the number on each plate. Drag the apple onto the plate that many times. Then press the tick.", applePlates);
+  claimBoard(20, "game2", "counter tool", "Look at the number on each jar. Drag the bubble into the jar that many times. Then press the tick.", bubbleJars);
+  claimBoard(20, "game4", "counter tool", "Look at the number on each jar. Drag the sweet into the jar that many times. Then press the tick.", candyJars);
 }
 
 }  // namespace gen

@@ -156,10 +156,12 @@ void revealedPlaces(ScreenBuilder& b) {
 }  // namespace
 
 void registerZoneBoards() {
-  claimBoard(1, "baobao", "zone: two of a kind", "Put two shapes that are the same into each basket. Then press the yellow tick.", sameKind);
-  claimBoard(1, "game1", "zone: point in zone", "Drag the apples into the basket, the fish into the pond, the balls into the toy box, and the flowers into the pot. Then press the yellow tick.", fourPlaces);
-  claimBoard(16, "game2", "zone: point in zone", "Drag the chicks to the nest, the fish to the pond, and the rabbits to the hutch. Then press the yellow tick.", threeHomes);
-  claimBoard(1, "game4", "zone: name lists, reveal", "Press the buttons in the corners to see the toy box and the pond. Put the two red balls into the toy box, and the four fish into the pond. Then press the yellow tick.", revealedPlaces);
+  claimBoard(1, "baobao", "zone: two of a kind", {"Put the same shapes together.", "Put two shapes that are the same into each basket. Then press the tick."}, sameKind);
+  claimBoard(1, "game1", "zone: point in zone", {"Put each thing where it belongs.",
+              "Apples go in the basket. Fish go in the pond. Balls go in the green box. Flowers go in the yellow box. Then press the tick."},
+             fourPlaces);
+  claimBoard(16, "game2", "zone: point in zone", "Chicks go to the nest. Fish go to the pond. Rabbits go to the hutch. Then press the tick.", threeHomes);
+  claimBoard(1, "game4", "zone: name lists, reveal", "Press the corner buttons, and see the box and the pond. Put two red balls in the box. Put four fish in the pond. Then press the tick.", revealedPlaces);
 }
 
 }  // namespace gen
