@@ -1,12 +1,15 @@
 // The sounds' cost: making a screen's sounds ready for the window's mixer,
 // the longest stall of the window's loop at a screen's load and at a
-// sound's first play, and the peak memory over a tour of all 216 lesson
-// screens with sound on. Each is quoted beside a floor measured in the
+// sound's first play, the longest frame when the speaker is pressed while
+// its narration is still being made, and the peak memory over a tour of all
+// 216 lesson screens with sound on. Each is quoted beside a floor measured in the
 // same run: a bare clear and copy of the stage image for the times, the
 // same tour with sound off for the memory.
 #ifdef PELMORA_HAVE_WINDOW
 
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 #include <chrono>
 #include <cstring>
@@ -196,6 +199,103 @@ void BM_TourOfEveryScreen(benchmark::State& state) {
   state.counters["peak_x_sound_off"] = heard.peakMb / quiet.peakMb;
 }
 BENCHMARK(BM_TourOfEveryScreen)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The first game whose narration is longest: flite takes the longest to speak it.
+int lessonOfLongestNarration() {
+  int best = 1;
+  size_t longest = 0;
+  for (int lesson = 1; lesson <= 24; ++lesson) {
+    auto a = readAssets("Fenlo/lession" + std::to_string(lesson) + "/game1");
+    const size_t n = a->file.sounds.at("s_g1").say.size();
+    if (n > longest) longest = n, best = lesson;
+  }
+  return best;
+}
+
+// The window's loop on one core, shared with the bank's worker: the child
+// opens a first game and presses the speaker before its narration is made.
+// Without the voice folder flite speaks it, which takes longest; with it
+// the file is read. The longest frame from the press until the narration
+// is heard, and how long that took.
+struct Press {
+  double longestFrameMs = 0;
+  double untilHeardMs = 0;
+  bool waited = false;   // the narration was still being made at the press
+};
+
+Press pressBeforeTheNarrationIsMade(bool voiceFolder, int lesson) {
+  cpu_set_t all, one;
+  sched_getaffinity(0, sizeof all, &all);
+  CPU_ZERO(&one);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &all)) {
+      CPU_SET(c, &one);
+      break;
+    }
+  sched_setaffinity(0, sizeof one, &one);   // the worker, made below, inherits it
+  Press p;
+  {
+    auto rt = makeRuntime(appDir(), 1);
+    if (!voiceFolder) rt->sounds().setVoiceFolder({});
+    Renderer renderer(rt->stage().width(), rt->stage().height());
+    AttachedSink attached(*rt, &speakers());
+    rt->sounds().makeInBackground();
+    std::ostringstream err;
+    auto run = [&](const std::string& script) {
+      auto steps = std::get<std::vector<ScriptStep>>(parseScript(script));
+      runScript(*rt, renderer, steps, err);
+    };
+    rt->boot(kRootScreen);
+    run("wait 2100\n" + std::string(lesson <= 12 ? "click @window/ld/a1" : "click @window/ld/a2") +
+        "\nwait 50\nclick @window/ld/ld/a" + std::to_string(lesson) + "\nwait 1200\n");
+    while (rt->sounds().busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    run("click @window/ld/ld/ld/a3\nwait 40\n");
+    const auto pressed = Clock::now();
+    auto start = Clock::now();
+    run("click @yindao\n");
+    p.longestFrameMs = msSince(start);
+    auto narration = [&]() -> ChannelRef {
+      for (const auto& c : rt->mixer().playing())
+        if (c->symbol() == "s_g1") return c;
+      return nullptr;
+    };
+    p.waited = narration() && narration()->waiting();
+    while (narration() && narration()->waiting()) {
+      auto due = Clock::now() + std::chrono::milliseconds(rt->frameMs());
+      start = Clock::now();
+      rt->advance(rt->frameMs());
+      renderer.render(rt->stage());
+      p.longestFrameMs = std::max(p.longestFrameMs, msSince(start));
+      std::this_thread::sleep_until(due);
+    }
+    p.untilHeardMs = msSince(pressed);
+    // The sink outlives this runtime, and the next one numbers its channels from 1 again.
+    for (const auto& c : std::vector<ChannelRef>(rt->mixer().playing())) c->stop();
+  }
+  sched_setaffinity(0, sizeof all, &all);
+  return p;
+}
+
+void BM_SpeakerPressedWhileItsNarrationIsMade(benchmark::State& state) {
+  const int lesson = lessonOfLongestNarration();
+  Press spoken, read;
+  for (auto _ : state) {
+    spoken = pressBeforeTheNarrationIsMade(false, lesson);
+    read = pressBeforeTheNarrationIsMade(true, lesson);
+  }
+  const double floor = floorMs();
+  state.counters["lesson"] = lesson;
+  state.counters["floor_ms"] = floor;
+  state.counters["flite_waited"] = spoken.waited;
+  state.counters["flite_longest_frame_ms"] = spoken.longestFrameMs;
+  state.counters["flite_longest_frame_x_floor"] = spoken.longestFrameMs / floor;
+  state.counters["flite_heard_after_ms"] = spoken.untilHeardMs;
+  state.counters["file_waited"] = read.waited;
+  state.counters["file_longest_frame_ms"] = read.longestFrameMs;
+  state.counters["file_longest_frame_x_floor"] = read.longestFrameMs / floor;
+  state.counters["file_heard_after_ms"] = read.untilHeardMs;
+}
+BENCHMARK(BM_SpeakerPressedWhileItsNarrationIsMade)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -123,6 +123,17 @@ std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesys
   return std::nullopt;
 }
 
+std::filesystem::path voiceFolderFor(const std::filesystem::path& appDir) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(appDir / "voices", ec)) return appDir / "voices";
+#if defined(PELMORA_SOURCE_ASSETS) && defined(PELMORA_BUILD_DIR)
+  const std::filesystem::path built = std::filesystem::path(PELMORA_BUILD_DIR) / "voices";
+  if (std::filesystem::equivalent(appDir, PELMORA_SOURCE_ASSETS, ec) && std::filesystem::is_directory(built, ec))
+    return built;
+#endif
+  return {};
+}
+
 void returnLargeBlocks() {
   // Fixing the threshold turns off glibc's raising of it on every free.
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
@@ -131,6 +142,7 @@ void returnLargeBlocks() {
 std::unique_ptr<Runtime> makeRuntime(const std::filesystem::path& appDir, uint64_t seed, bool labels) {
   RuntimeOptions o;
   o.appDir = appDir;
+  o.voiceDir = voiceFolderFor(appDir);
   o.seed = seed;
   // Without them a child would face a title screen for ever.
   o.essential = {kRootScreen, kHomeScreen};

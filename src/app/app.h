@@ -43,6 +43,10 @@ std::string usage();
 std::optional<std::filesystem::path> findAppDir(const std::optional<std::filesystem::path>& given,
                                                 const std::filesystem::path& program);
 
+// The voice folder of an application folder: its voices/, else, for the
+// source tree's folder, the one this build made; "" when there is none.
+std::filesystem::path voiceFolderFor(const std::filesystem::path& appDir);
+
 // Lets go of large blocks (pictures, layers, voices) as soon as they are
 // freed: the C library would otherwise keep raising the size it hands
 // back, and hold freed layers of a whole stage in its heap for good.

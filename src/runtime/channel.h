@@ -42,7 +42,11 @@ class Channel {
   const std::string& ownerName() const { return scope_ ? scope_->name : empty_; }
   const Scope& scope() const { return scope_; }
   bool playing() const { return mixer_ != nullptr; }
+  // 0 while its sound is still being made.
   int length() const { return length_; }
+  // Its sound is still being made: it is heard, from where it would be by
+  // then, once the sound is ready, and it ends when it would have ended.
+  bool waiting() const { return waiting_ != nullptr; }
   // Milliseconds into the sound: where it plays now, or where it stopped or ended.
   int position() const;
   // Silences the channel; no completion follows. Stopping twice does nothing.
@@ -62,6 +66,8 @@ class Channel {
   int from_ = 0;
   int length_ = 0;
   int finalPosition_ = 0;
+  PreparedRef waiting_;
+  package::SoundDef def_;   // kept only while waiting, for the sink's late start
   std::function<void()> onComplete_;
   static inline const std::string empty_;
 };
@@ -75,8 +81,12 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // Plays `samples` from `fromMs`; its length waits for a sound still being made.
+  // Plays `samples` from `fromMs`. A sound still being made never holds up
+  // the caller: its channel waits for it (see Channel::waiting).
   ChannelRef play(Scope scope, const package::SoundDef& sound, const PreparedRef& samples, int fromMs);
+  // Starts the waiting channels whose sounds are ready now.
+  void startReady();
+  bool anyWaiting() const { return waiting_ > 0; }
   void stop(Channel& channel);
 
   std::optional<int64_t> nextEnd() const;
@@ -91,7 +101,9 @@ class Mixer {
 
  private:
   void detach(Channel& c, int finalPosition);
+  void begin(Channel& c, const package::SoundDef& sound, const PreparedRef& samples);
   const int64_t& clock_;
+  size_t waiting_ = 0;
   AudioSink* sink_ = nullptr;
   std::vector<ChannelRef> playing_;
   uint64_t nextId_ = 0;

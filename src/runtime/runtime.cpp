@@ -28,6 +28,7 @@ Runtime::Runtime(RuntimeOptions options)
       stage_(std::make_shared<Stage>(*this, options_.stageWidth, options_.stageHeight)),
       mixer_(now_),
       rng_(options_.seed) {
+  sounds_.setVoiceFolder(options_.voiceDir);
   rootSlot_ = makeSlot(system_, "");
   rootSlot_->setName("window");
   stage_->addChild(rootSlot_);
@@ -54,6 +55,7 @@ void Runtime::advance(int64_t ms) {
   const int64_t target = now_ + std::max<int64_t>(ms, 0);
   endTurn();
   for (;;) {
+    mixer_.startReady();
     std::optional<int64_t> soundEnd = mixer_.nextEnd();
     std::optional<int64_t> timerDue = timers_.nextDue();
     int64_t next = nextFrameAt_;

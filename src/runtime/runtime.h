@@ -32,6 +32,7 @@ using LogicFactory = std::function<std::unique_ptr<ScreenLogic>(Screen&)>;
 
 struct RuntimeOptions {
   std::filesystem::path appDir;          // the application folder holding the screen files
+  std::filesystem::path voiceDir;        // the files of the texts the screens speak; "": flite speaks them all
   int stageWidth = 1920;
   int stageHeight = 1080;
   int frameMs = 40;                      // 25 frames a second

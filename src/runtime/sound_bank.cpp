@@ -6,7 +6,7 @@
 
 #include "runtime/channel.h"
 #include "runtime/sound_file.h"
-#include "runtime/speech.h"
+#include "runtime/voices.h"
 
 namespace pelmora {
 
@@ -79,9 +79,9 @@ namespace {
 
 // What makes two sounds the same: the notes, the words, or the file on disk.
 // The volume is not part of it: a channel applies it.
-std::string keyOf(const package::SoundDef& def, const std::filesystem::path& file) {
+std::string keyOf(const package::SoundDef& def, const std::filesystem::path& file, const std::filesystem::path& voices) {
   if (!def.file.empty()) return "file:" + file.string();
-  if (!def.say.empty()) return "say:" + def.say;
+  if (!def.say.empty()) return "say:" + voices.string() + '\n' + def.say;
   std::ostringstream k;
   k << "notes:";
   for (const auto& n : def.notes) k << n.hz << '/' << n.ms << ' ';
@@ -89,23 +89,28 @@ std::string keyOf(const package::SoundDef& def, const std::filesystem::path& fil
 }
 
 // The lengths of the sounds that depend on nothing but their definition
-// (notes, words), kept for the whole process after their samples went:
-// without a sink that wants samples, making them again would tell nothing new.
+// (notes, words and the voice folder), kept for the whole process after
+// their samples went: without a sink that wants samples, making them again
+// would tell nothing new. A voice's fault is kept with it, to be told again.
+struct Known {
+  int ms = 0;
+  std::string voiceFault;
+};
 class Lengths {
  public:
-  std::optional<int> find(const std::string& key) {
+  std::optional<Known> find(const std::string& key) {
     std::lock_guard<std::mutex> hold(lock_);
     auto it = known_.find(key);
-    return it == known_.end() ? std::nullopt : std::optional<int>(it->second);
+    return it == known_.end() ? std::nullopt : std::optional<Known>(it->second);
   }
-  void keep(const std::string& key, int ms) {
+  void keep(const std::string& key, Known k) {
     std::lock_guard<std::mutex> hold(lock_);
-    known_[key] = ms;
+    known_[key] = std::move(k);
   }
 
  private:
   std::mutex lock_;
-  std::map<std::string, int> known_;
+  std::map<std::string, Known> known_;
 };
 
 Lengths& lengths() {
@@ -129,7 +134,7 @@ SoundBank::~SoundBank() {
 
 PreparedRef SoundBank::prepare(const Assets& assets, const package::SoundDef& def) {
   std::filesystem::path file = def.file.empty() ? std::filesystem::path() : (assets.dir / def.file).lexically_normal();
-  Job job{{}, def, file, assets.root, keyOf(def, file), assets.path};
+  Job job{{}, def, file, assets.root, keyOf(def, file, voiceFolder_), assets.path};
   std::shared_ptr<PreparedSound> sound;
   {
     std::lock_guard<std::mutex> hold(lock_);
@@ -168,6 +173,10 @@ void SoundBank::makeOrSilence(const Job& job) {
   if (auto s = job.sound.lock()) s->finish(0, {});
 }
 
+std::string SoundBank::voiceFault(const Job& job, const std::string& why) {
+  return "sound '" + job.def.name + "' of " + job.owner + ": " + why + "; flite speaks it";
+}
+
 std::string SoundBank::speechFault(const Job& job) {
   return "sound '" + job.def.name + "' of " + job.owner + " gives no speech; it stays silent";
 }
@@ -182,15 +191,16 @@ void SoundBank::make(const Job& job) {
   }
   const bool pure = job.def.file.empty();
   if (!samples && pure) {
-    if (auto ms = lengths().find(job.key)) {
-      if (*ms == 0 && !job.def.say.empty()) faults_->add(speechFault(job));
-      sound->finish(*ms, {});
+    if (auto known = lengths().find(job.key)) {
+      if (!known->voiceFault.empty()) faults_->add(voiceFault(job, known->voiceFault));
+      if (known->ms == 0 && !job.def.say.empty()) faults_->add(speechFault(job));
+      sound->finish(known->ms, {});
       return;
     }
   }
   Pcm pcm;
   int length = 0;
-  std::string fault;
+  std::string fault, voiceFaultWhy;
   if (!job.def.file.empty()) {
     auto decoded = decodeSoundFile(job.folder, job.file);
     if (auto* p = std::get_if<Pcm>(&decoded)) {
@@ -201,8 +211,11 @@ void SoundBank::make(const Job& job) {
               std::get<std::string>(decoded) + "); it stays silent";
     }
   } else if (!job.def.say.empty()) {
-    pcm = speak(job.def.say);
+    Voice voice = makeVoice(voiceFolder_, job.def.say);
+    pcm = std::move(voice.pcm);
     length = pcm.lengthMs();
+    voiceFaultWhy = std::move(voice.fault);
+    if (!voiceFaultWhy.empty()) faults_->add(voiceFault(job, voiceFaultWhy));
     if (length == 0) fault = speechFault(job);
   } else {
     pcm = synthesizeNotes(job.def.notes, kToneRate);
@@ -214,7 +227,7 @@ void SoundBank::make(const Job& job) {
     std::lock_guard<std::mutex> hold(sinkLock_);
     if (sink_) bytes = sink_->convert(pcm);
   }
-  if (pure) lengths().keep(job.key, length);
+  if (pure) lengths().keep(job.key, {length, std::move(voiceFaultWhy)});
   if (!fault.empty()) faults_->add(std::move(fault));
   sound->finish(length, std::move(bytes));
 }
@@ -244,6 +257,11 @@ void SoundBank::makeInBackground() {
 void SoundBank::setSink(AudioSink* sink) {
   std::lock_guard<std::mutex> hold(sinkLock_);
   sink_ = sink;
+}
+
+void SoundBank::setVoiceFolder(std::filesystem::path folder) {
+  std::lock_guard<std::mutex> hold(lock_);
+  voiceFolder_ = std::move(folder);
 }
 
 void SoundBank::setWaitLimit(std::chrono::milliseconds limit) {

@@ -84,6 +84,8 @@ class SoundBank {
   void makeInBackground();
   // Whose form of the samples to make; none: lengths only.
   void setSink(AudioSink* sink);
+  // Where the files of the spoken texts are (see voices.h); "": flite speaks every text.
+  void setVoiceFolder(std::filesystem::path folder);
   // How long a length or the samples asked for may wait for the worker.
   void setWaitLimit(std::chrono::milliseconds limit);
   static constexpr std::chrono::milliseconds kWaitLimit{2000};
@@ -110,6 +112,7 @@ class SoundBank {
   // make(), and a sound that fails in it is finished silent with a fault line.
   void makeOrSilence(const Job& job);
   static std::string speechFault(const Job& job);
+  static std::string voiceFault(const Job& job, const std::string& why);
   void work();
 
   mutable std::mutex lock_;
@@ -117,6 +120,7 @@ class SoundBank {
   std::shared_ptr<FaultLines> faults_ = std::make_shared<FaultLines>();
   uint64_t nextId_ = 0;
   std::chrono::milliseconds waitLimit_ = kWaitLimit;
+  std::filesystem::path voiceFolder_;   // set before the first sound, read by the worker
 
   std::mutex sinkLock_;           // held while the worker converts for the sink
   AudioSink* sink_ = nullptr;

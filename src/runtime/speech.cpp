@@ -1,5 +1,6 @@
 #include "runtime/speech.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -31,6 +32,9 @@ Pcm speak(std::string_view text) {
   static std::mutex lock;
   std::lock_guard<std::mutex> hold(lock);
   Pcm pcm;
+  // The voice draws its breath noise from rand(): from the same seed a text
+  // always gives the same samples, and so the same length once trimmed.
+  std::srand(1);
   cst_wave* w = flite_text_to_wave(std::string(text).c_str(), voice());
   if (!w) return pcm;
   pcm.rate = w->sample_rate;

@@ -1,4 +1,5 @@
-// Placeholder voices: English text spoken by flite's "slt" voice, 16 kHz mono.
+// English text spoken by flite's "slt" voice, 16 kHz mono: the voice of a text
+// that the voice folder has no file for.
 #pragma once
 
 #include <string_view>

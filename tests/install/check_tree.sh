@@ -1,7 +1,8 @@
 # Sourced by the install tests: check_tree ROOT BUILD_PELMORA checks an
 # installed tree (ROOT holds bin/ and share/): every file is there, the
-# icon at each size of the theme, the desktop entry and the AppStream
-# metainfo are valid and name each other, and the installed program, run headless from a folder outside the source tree,
+# icon at each size of the theme, the build's voices, the desktop entry and
+# the AppStream metainfo are valid and name each other, and the installed
+# program, run headless from a folder outside the source tree,
 # finds its application folder by itself, reaches the home screen, draws
 # the same frame as the build's program and writes nothing else.
 # Needs $tmp, a throwaway folder.
@@ -16,6 +17,9 @@ check_tree() {
            share/man/man6/pelmora.6.gz share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
     [ -e "$root/$f" ] || fail "$f is not installed"
   done
+  # The voices the build made, every one.
+  [ "$(cd "$root/share/pelmora/voices" 2>/dev/null && ls ./*.ogg)" = "$(cd "$(dirname "$built")/voices" && ls ./*.ogg)" ] ||
+    fail "the installed voices differ from the build's"
 
   # The usual sizes of the icon theme, each a PNG of that width and height.
   local w0 w1 w2 w3 h0 h1 h2 h3

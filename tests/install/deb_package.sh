@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package of the build: its file list holds the program, the
-# application folder, the desktop entry and the icons; it names the
-# libraries it needs; lintian finds nothing to warn of; unpacked, it works
-# as an installed tree does.
+# application folder with its voices, the desktop entry and the icons; it
+# names the libraries it needs; lintian finds nothing to warn of; unpacked,
+# it works as an installed tree does.
 # Usage: deb_package.sh BUILD_DIR BUILD_PELMORA ASSETS_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/check_tree.sh"
@@ -20,9 +20,12 @@ for f in ./usr/bin/pelmora ./usr/share/pelmora/pelmora.json ./usr/share/pelmora/
          ./usr/share/icons/hicolor/48x48/apps/pelmora.png ./usr/share/icons/hicolor/256x256/apps/pelmora.png; do
   grep -qxF "$f" <<<"$files" || fail "the package does not hold $f"
 done
-# The application folder whole: the same files as assets/.
-[ "$(sed -n 's|^\./usr/share/pelmora/||p' <<<"$files" | grep -v '/$' | grep . | sort)" = "$(cd "$3" && find . -type f | sed 's|^\./||' | sort)" ] ||
+# The application folder whole: the same files as assets/, and the voices the build made.
+appfiles=$(sed -n 's|^\./usr/share/pelmora/||p' <<<"$files" | grep -v '/$' | grep .)
+[ "$(grep -v '^voices/' <<<"$appfiles" | sort)" = "$(cd "$3" && find . -type f | sed 's|^\./||' | sort)" ] ||
   fail "the package's application folder differs from assets/"
+[ "$(grep '^voices/' <<<"$appfiles" | sort)" = "$(cd "$1" && ls voices/*.ogg | sort)" ] ||
+  fail "the package's voices differ from the build's"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")

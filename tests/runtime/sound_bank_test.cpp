@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "runtime/folder_file.h"
-#include "runtime/speech.h"
+#include "runtime/voices.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_app.h"
 
@@ -46,10 +46,14 @@ class SampleSink : public AudioSink {
     std::memcpy(out.data(), pcm.samples.data(), out.size());
     return out;
   }
-  void start(uint64_t, const package::SoundDef&, const PreparedRef& samples, int) override { played.push_back(samples); }
+  void start(uint64_t, const package::SoundDef&, const PreparedRef& samples, int fromMs) override {
+    played.push_back(samples);
+    playedFrom.push_back(fromMs);
+  }
   void stop(uint64_t) override {}
   int converted = 0;
   std::vector<PreparedRef> played;
+  std::vector<int> playedFrom;
 };
 
 // A sink whose making of samples fails once, or holds the worker until let
@@ -198,7 +202,7 @@ TEST_F(SoundBankTest, MadeInTheBackgroundTheSoundsAreTheSameAsMadeAtOnce) {
   const Made atOnce = make(false), inBackground = make(true);
   EXPECT_EQ(inBackground.lengths, atOnce.lengths);
   EXPECT_EQ(inBackground.log, atOnce.log);
-  EXPECT_EQ(atOnce.lengths, (std::vector<int>{250, 0, speak("Three apples.").lengthMs()}));
+  EXPECT_EQ(atOnce.lengths, (std::vector<int>{250, 0, makeVoice({}, "Three apples.").pcm.lengthMs()}));
   ASSERT_EQ(atOnce.log.size(), 1u);
 }
 
@@ -254,7 +258,7 @@ TEST_F(SoundBankTest, ASoundThatFailsToBeMadeIsSilentWithOneLineAndTheOthersAreS
     boot(&sink, background);
     load(one, "a");
     EXPECT_EQ(screenOf(one)->sound("tone").length(), 0) << "the first made";
-    EXPECT_EQ(screenOf(one)->sound("words").length(), speak("Hello there.").lengthMs());
+    EXPECT_EQ(screenOf(one)->sound("words").length(), makeVoice({}, "Hello there.").pcm.lengthMs());
     load(two, "c");
     EXPECT_EQ(screenOf(two)->sound("tone").length(), 200) << "the worker goes on";
     rt->advance(40);
@@ -281,10 +285,37 @@ TEST_F(SoundBankTest, ASoundNotMadeInTimeIsSilentWithOneLineAndItsChannelStillCo
   sink.letGo();
   waitForWorker();
   EXPECT_EQ(screenOf(one)->sound("tone").length(), 0) << "what was given up on stays silent, made late or not";
-  EXPECT_EQ(screenOf(one)->sound("words").length(), speak("Hello there.").lengthMs());
+  EXPECT_EQ(screenOf(one)->sound("words").length(), makeVoice({}, "Hello there.").pcm.lengthMs());
   rt->advance(40);
   ASSERT_EQ(rt->log().faults().size(), 1u);
   EXPECT_EQ(rt->log().faults()[0], "sound 'tone' of a was not made in time; it stays silent");
+}
+
+TEST_F(SoundBankTest, APlayOfASoundStillBeingMadeHoldsNothingUpAndIsHeardFromWhereItWouldBe) {
+  TroubledSink sink;
+  sink.hold();
+  boot(&sink, true);
+  load(one, "a");
+  bool completed = false;
+  ChannelRef tone = screenOf(one)->sound("tone").play();
+  tone->onComplete([&] { completed = true; });
+  // Had the play waited for the worker, the tone would be made by now.
+  EXPECT_TRUE(tone->waiting());
+  rt->advance(120);
+  EXPECT_TRUE(tone->waiting()) << "the clock goes on without it";
+  EXPECT_TRUE(sink.played.empty());
+  EXPECT_EQ(tone->position(), 120);
+  sink.letGo();
+  waitForWorker();
+  rt->advance(40);
+  EXPECT_FALSE(tone->waiting());
+  EXPECT_EQ(sink.playedFrom, (std::vector<int>{120})) << "late, from where it would be when it was found ready";
+  EXPECT_EQ(tone->length(), 300);
+  rt->advance(299 - 160);
+  EXPECT_FALSE(completed);
+  rt->advance(1);
+  EXPECT_TRUE(completed) << "it ends when it would have ended";
+  EXPECT_TRUE(rt->log().faults().empty());
 }
 
 // Loads, unloads, plays and lengths asked for in a random order while the

@@ -3,8 +3,13 @@
 // of a sound. Times are from the page's opening: the intro starts at
 // 1000 ms (500 ms on runs 6, 7 and 13); the intro, the narration and the
 // words last as long as their speech, the item sound 600 ms.
+#include "app/app.h"
+#include "runtime/voices.h"
 #include "scenes/item_pages.h"
 #include "scenes/scene_fixture.h"
+#include "shell/lesson_runs.h"
+#include "support/sound_fixtures.h"
+#include "support/temp_app.h"
 
 namespace pelmora::test {
 
@@ -19,6 +24,19 @@ class ItemPageEdges : public SceneFixture {
     narration = page->sound("s_r1").length();
   }
   void at(int64_t ms) { advance(t0 + ms - rt->now()); }
+  // The voices of the page and its menu from a folder of their own, where
+  // word 1 is a recording of `ms`.
+  void recordWord1(int run, int ms) {
+    const auto built = voiceFolderFor(rt->appDir());
+    for (const char* screen : {"caidan", "renzhi1"})
+      for (const auto& [name, def] : readScreenFile(screenPath(run, screen)).sounds)
+        if (auto voice = def.say.empty() ? std::nullopt : findVoiceFile(built, def.say))
+          std::filesystem::copy_file(*voice, voices.dir() / voice->filename(), std::filesystem::copy_options::skip_existing);
+    const std::string word1 = readScreenFile(screenPath(run, "renzhi1")).sounds.at("s_hw1").say;
+    ASSERT_TRUE(writeTone(voices.dir() / (voiceKey(word1) + ".wav"), soundFixtures()[0], ms));
+    rt->sounds().setVoiceFolder(voices.dir());
+  }
+  TempApp voices;
   int count(const std::string& symbol) {
     auto s = startedSince();
     return static_cast<int>(std::count(s.begin(), s.end(), symbol));
@@ -288,6 +306,7 @@ TEST_F(ItemPageEdges, Run24SecondClickBeforeTheFirstSoundEndsRunsOneStepForItem2
 }
 
 TEST_F(ItemPageEdges, Run24ClickDuringWord1SpeaksWord2OverItAndBothEndsActForItem2) {
+  recordWord1(24, 900);
   openPage(24);
   const int word1 = page->sound("s_hw1").length();
   ASSERT_GT(word1, 640) << "word 1 outlasts item 2's sound pressed 20 ms into it";

@@ -35,6 +35,7 @@ void expectNoFaults(const Runtime& rt) {
 std::unique_ptr<Runtime> TempApp::runtime(LogicFactory logic, uint64_t seed) const {
   RuntimeOptions o;
   o.appDir = dir_;
+  o.voiceDir = voices_;
   o.seed = seed;
   o.logicFor = std::move(logic);
   return std::make_unique<Runtime>(std::move(o));

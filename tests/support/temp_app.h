@@ -45,6 +45,8 @@ class TempApp {
   // Writes a screen file at <dir>/<path>.json.
   void write(const std::string& path, const package::ScreenFile& screen) const;
   void writeText(const std::string& relative, const std::string& text) const;
+  // The runtimes made from now on read the spoken texts' files from `folder`.
+  void setVoiceFolder(std::filesystem::path folder) { voices_ = std::move(folder); }
   // A runtime over this folder, with the given logic for loaded screens.
   std::unique_ptr<Runtime> runtime(LogicFactory logic = nullptr, uint64_t seed = 1) const;
 
@@ -56,6 +58,7 @@ class TempApp {
 
  private:
   std::filesystem::path dir_;
+  std::filesystem::path voices_;
   std::map<std::string, TestLogic::Start> starts_;
 };
 

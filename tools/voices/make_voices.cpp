@@ -1,0 +1,238 @@
+// Makes the voice folder at build time: every text the screen files speak,
+// in festival's HTS voice, one Ogg Vorbis file a text, named by its key.
+// That voice is far clearer to a listener than flite's, and far too heavy
+// to run inside the program.
+//
+// A calm pace comes from pauses, not from slower sounds (stretching made
+// the words harder to understand): the text is spoken whole, as festival
+// phrases it, and then each pause festival put after a sentence is made at
+// least kSentencePauseMs long and each after a comma, colon or semicolon
+// at least kPhrasePauseMs. Speaking each sentence or phrase on its own
+// would add more pauses, but the words were then harder to understand.
+//
+// Only the missing files are made; a change of how they are made (this
+// tool's settings, recorded in the folder) makes them all again, and a file
+// of a text no screen speaks any more goes.
+//   pelmora_make_voices FESTIVAL APPDIR OUTDIR [JOBS]
+#include <sndfile.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "runtime/sound_file.h"
+#include "runtime/voices.h"
+
+extern char** environ;
+
+namespace {
+
+using pelmora::Pcm;
+namespace fs = std::filesystem;
+
+constexpr const char* kFestivalVoice = "voice_cmu_us_slt_arctic_hts";
+constexpr int kSentencePauseMs = 450;
+constexpr int kPhrasePauseMs = 220;
+constexpr int kQuiet = 200;
+constexpr double kVorbisQuality = 0.3;
+// What the files depend on besides the text: changing any of it makes every file again.
+std::string settings() {
+  std::ostringstream s;
+  s << kFestivalVoice << ' ' << kSentencePauseMs << ' ' << kPhrasePauseMs << " whole, by punctuation " << kQuiet
+    << ' ' << pelmora::kVoiceEdgeMs << ' ' << kVorbisQuality << '\n';
+  return s.str();
+}
+
+std::string schemeString(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+bool run(const std::vector<std::string>& argv, pid_t* pid) {
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  return posix_spawnp(pid, args[0], nullptr, nullptr, args.data(), environ) == 0;
+}
+
+bool loud(const Pcm& p, int64_t f) { return std::abs(p.samples[size_t(f)]) > kQuiet; }
+
+// The pauses of a spoken text, in seconds, from festival's segments
+// (utt.save.segs), each with the length it should have by the punctuation
+// of the word before it (pelmora_words below); 0: as festival made it.
+struct Pause {
+  double from, to;
+  int wantMs = 0;
+};
+std::vector<Pause> pausesOf(const fs::path& segs) {
+  std::ifstream in(segs);
+  std::vector<Pause> out;
+  std::string line;
+  while (std::getline(in, line) && line != "#") {
+  }
+  double before = 0, end = 0;
+  std::string name;
+  int colour = 0;
+  while (in >> end >> colour >> name) {
+    if (name == "pau") out.push_back({before, end});
+    before = end;
+  }
+  std::ifstream words(fs::path(segs).replace_extension(".words"));
+  double wend;
+  std::string punc;
+  while (words >> wend >> punc)
+    for (Pause& p : out)
+      if (std::abs(p.from - wend) < 0.003) {
+        if (punc.find_first_of(".!?") != std::string::npos) p.wantMs = kSentencePauseMs;
+        else if (punc.find_first_of(",:;") != std::string::npos) p.wantMs = kPhrasePauseMs;
+      }
+  return out;
+}
+
+// A text as festival spoke it, without its quiet ends and with each pause
+// inside it as long as it should be; mono.
+Pcm shapeSpeech(const Pcm& spoken, const std::vector<Pause>& pauses) {
+  Pcm out;
+  out.rate = spoken.rate;
+  const int64_t n = spoken.frames();
+  int64_t first = 0, last = n - 1;
+  while (first < n && !loud(spoken, first)) ++first;
+  while (last > first && !loud(spoken, last)) --last;
+  // Where to add quiet, and how much: in the middle of each inner pause.
+  std::map<int64_t, int64_t> more;
+  for (const Pause& p : pauses) {
+    const int64_t from = std::llround(p.from * spoken.rate), to = std::llround(p.to * spoken.rate);
+    if (from <= first || to >= last) continue;   // the text's own start and end
+    const int64_t want = int64_t(spoken.rate) * p.wantMs / 1000;
+    if (to - from < want) more[(from + to) / 2] = want - (to - from);
+  }
+  for (int64_t f = first; f <= last; ++f) {
+    if (auto it = more.find(f); it != more.end()) out.samples.insert(out.samples.end(), size_t(it->second), 0);
+    out.samples.push_back(spoken.samples[size_t(f)]);
+  }
+  return out;
+}
+
+bool writeVorbis(const fs::path& file, const Pcm& pcm) {
+  SF_INFO info{};
+  info.samplerate = pcm.rate;
+  info.channels = 1;
+  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  SNDFILE* f = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!f) return false;
+  double quality = kVorbisQuality;
+  sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  const bool ok = sf_writef_short(f, pcm.samples.data(), pcm.frames()) == pcm.frames();
+  return sf_close(f) == 0 && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: pelmora_make_voices FESTIVAL APPDIR OUTDIR [JOBS]\n";
+    return 2;
+  }
+  const std::string festival = argv[1];
+  const fs::path appDir = argv[2], out = argv[3];
+  const int jobs = argc == 5 ? std::max(1, std::atoi(argv[4])) : 6;
+  fs::create_directories(out);
+
+  const fs::path stamp = out / "made-with";
+  std::string before;
+  {
+    std::ifstream in(stamp);
+    std::stringstream s;
+    s << in.rdbuf();
+    before = s.str();
+  }
+  const bool remake = before != settings();
+  const std::vector<std::string> texts = pelmora::spokenTexts(appDir);
+  std::set<std::string> keys;
+  for (const auto& t : texts) keys.insert(pelmora::voiceKey(t));
+  for (const auto& e : fs::directory_iterator(out))
+    if (e.path().extension() == pelmora::kBuiltVoiceEnding && (remake || !keys.count(e.path().stem().string())))
+      fs::remove(e.path());
+
+  std::vector<std::string> todo;
+  for (const auto& t : texts)
+    if (!fs::exists(out / (pelmora::voiceKey(t) + pelmora::kBuiltVoiceEnding))) todo.push_back(t);
+
+  // Festival loads its voice once a process: a few processes, each a share of the texts.
+  const fs::path work = out / "festival";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  std::vector<std::ofstream> scripts;
+  for (int j = 0; j < jobs; ++j) {
+    scripts.emplace_back(work / ("part" + std::to_string(j) + ".scm"));
+    scripts.back() << '(' << kFestivalVoice << ")\n"
+                   << "(define (pelmora_words u file) (let ((fd (fopen file \"w\")))"
+                   << " (mapcar (lambda (w) (format fd \"%f %s\\n\" (item.feat w \"word_end\")"
+                   << " (item.feat w \"R:Token.parent.punc\"))) (utt.relation.items u 'Word)) (fclose fd)))\n";
+  }
+  // Text k of `todo` is spoken into k.wav, with its segments and words beside it.
+  for (size_t k = 0; k < todo.size(); ++k) {
+    const fs::path wav = work / (std::to_string(k) + ".wav");
+    scripts[k % size_t(jobs)] << "(set! u (SynthText " << schemeString(todo[k]) << "))\n(utt.save.wave u "
+                              << schemeString(wav.string()) << " 'riff)\n(utt.save.segs u "
+                              << schemeString(fs::path(wav).replace_extension(".segs").string()) << ")\n(pelmora_words u "
+                              << schemeString(fs::path(wav).replace_extension(".words").string()) << ")\n";
+  }
+  const size_t n = todo.size();
+  std::vector<pid_t> running;
+  for (int j = 0; j < jobs && size_t(j) < n; ++j) {
+    scripts[size_t(j)].close();
+    pid_t pid;
+    if (!run({festival, "-b", (work / ("part" + std::to_string(j) + ".scm")).string()}, &pid)) {
+      std::cerr << "pelmora_make_voices: cannot run " << festival << '\n';
+      return 1;
+    }
+    running.push_back(pid);
+  }
+  bool failed = false;
+  for (pid_t pid : running) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  }
+  if (failed) {
+    std::cerr << "pelmora_make_voices: festival failed (is festvox-us-slt-hts installed?)\n";
+    return 1;
+  }
+
+  for (size_t k = 0; k < todo.size(); ++k) {
+    const std::string& t = todo[k];
+    const fs::path wav = work / (std::to_string(k) + ".wav");
+    auto decoded = pelmora::decodeSoundFile(work, wav);
+    auto* spoken = std::get_if<Pcm>(&decoded);
+    if (!spoken || spoken->channels != 1) {
+      std::cerr << "pelmora_make_voices: festival gave no speech for \"" << t << "\"\n";
+      return 1;
+    }
+    Pcm voice = shapeSpeech(*spoken, pausesOf(fs::path(wav).replace_extension(".segs")));
+    const std::vector<int16_t> edge(size_t(voice.rate) * pelmora::kVoiceEdgeMs / 1000, 0);
+    voice.samples.insert(voice.samples.begin(), edge.begin(), edge.end());
+    voice.samples.insert(voice.samples.end(), edge.begin(), edge.end());
+    const fs::path file = out / (pelmora::voiceKey(t) + pelmora::kBuiltVoiceEnding);
+    const fs::path part = fs::path(file).concat(".part");
+    if (!writeVorbis(part, voice)) {
+      std::cerr << "pelmora_make_voices: cannot write " << part.string() << '\n';
+      return 1;
+    }
+    fs::rename(part, file);
+  }
+  fs::remove_all(work);
+  std::ofstream(stamp) << settings();
+  std::cout << "pelmora_make_voices: " << todo.size() << " of " << texts.size() << " voices made\n";
+  return 0;
+}
