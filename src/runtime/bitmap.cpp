@@ -5,7 +5,6 @@
 
 #include <cairo.h>
 
-#include "runtime/painter.h"
 
 namespace pelmora {
 
@@ -73,12 +72,12 @@ BitmapView::~BitmapView() {
   if (bitmap_) std::erase(bitmap_->views_, this);
 }
 
-std::optional<Rect> BitmapView::contentDamage(uint64_t since) const {
-  return bitmap_ ? bitmap_->damageSince(since) : std::nullopt;
-}
-
-void BitmapView::draw(Painter& painter) const {
-  if (bitmap_) painter.surface(bitmap_->surface());
+Drawing BitmapView::drawing() const {
+  Drawing d;
+  d.kind = Drawing::Kind::Image;
+  d.image = bitmap_.get();
+  d.version = bitmap_ ? bitmap_->version() : 0;
+  return d;
 }
 
 Rect BitmapView::ownBounds() const {

@@ -57,10 +57,8 @@ class BitmapView : public DisplayObject {
   Rect ownBounds() const override;
   // Paint never catches the pointer.
   bool ownHit(Point) const override { return false; }
-  void draw(Painter& painter) const override;
-  bool drawsWholePixels() const override { return true; }
-  uint64_t contentVersion() const override { return bitmap_ ? bitmap_->version() : 0; }
-  std::optional<Rect> contentDamage(uint64_t since) const override;
+  // Its bitmap's pixels; a stamp is a new version, and says where it went.
+  Drawing drawing() const override;
 
  private:
   friend class Bitmap;

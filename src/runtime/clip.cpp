@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/errors.h"
-#include "runtime/painter.h"
 #include "runtime/pictures.h"
 #include "runtime/runtime.h"
 
@@ -181,9 +180,15 @@ void Clip::runAction() {
 }
 
 Rect Clip::ownBounds() const { return picturesBounds(frame().pictures); }
-void Clip::draw(Painter& painter) const { painter.pictures(frame().pictures, ctx_->assets.get()); }
-std::optional<Rect> Clip::opaqueArea() const { return picturesOpaqueArea(frame().pictures); }
-size_t Clip::leadingFills(const Matrix& m) const { return Painter::leadingFills(frame().pictures, m); }
+Drawing Clip::drawing() const {
+  Drawing d = Container::drawing();
+  d.kind = Drawing::Kind::Pictures;
+  d.pictures = &frame().pictures;
+  d.assets = ctx_->assets.get();
+  d.rasterKey = drawn_;
+  d.rasterOwner = ctx_;
+  return d;
+}
 
 bool Clip::ownHit(Point local) const { return picturesHit(frame().pictures, local); }
 

@@ -44,11 +44,8 @@ class Clip : public Container {
 
   Rect ownBounds() const override;
   bool ownHit(Point local) const override;
-  void draw(Painter& painter) const override;
-  // Every instance of a symbol on one screen draws a frame alike.
-  RasterKey rasterKey() const override { return {drawn_, ctx_}; }
-  std::optional<Rect> opaqueArea() const override;
-  size_t leadingFills(const Matrix& m) const override;
+  // Its frame's pictures; every instance of a symbol on one screen draws a frame alike.
+  Drawing drawing() const override;
 
  private:
   Clip(std::shared_ptr<const ClipContext> ctx, const package::Symbol& symbol);

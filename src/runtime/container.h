@@ -35,7 +35,11 @@ class Container : public DisplayObject {
   // its bounds end there too.
   const std::optional<Rect>& clipRect() const { return clipRect_; }
   void setClipRect(std::optional<Rect> area);
-  std::optional<Rect> clipArea() const override { return clipRect_; }
+  Drawing drawing() const override {
+    Drawing d = DisplayObject::drawing();
+    d.clip = clipRect_;
+    return d;
+  }
 
   void boundsInto(Rect& out, const Matrix& toSpace) const override;
   std::span<const ObjectRef> drawnChildren() const override { return children_; }

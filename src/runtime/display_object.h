@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "runtime/callback.h"
+#include "runtime/drawing.h"
 #include "runtime/geometry.h"
 
 namespace pelmora {
 
 class Container;
-class Painter;
 class Stage;
 
 enum class PointerKind { Press, Release, Move, Click, DoubleClick };
@@ -132,57 +132,35 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setFilters(std::vector<Glow> filters);
 
   // --- drawing ---
-  // Draws what this object itself shows, in its own coordinates, children aside.
-  virtual void draw(Painter&) const {}
+  // What this object itself shows, in its own coordinates, children aside,
+  // and what a renderer may rely on to keep it.
+  virtual Drawing drawing() const {
+    Drawing d;
+    d.version = contentVersion_;
+    return d;
+  }
   // The children drawn after it, bottom first.
   virtual std::span<const std::shared_ptr<DisplayObject>> drawnChildren() const { return {}; }
   // Unique among all objects for the life of the process, so that a
   // renderer's memory of an object can never be taken for another's.
   uint64_t serial() const { return serial_; }
-  // Changes whenever draw() would draw something else.
-  virtual uint64_t contentVersion() const { return contentVersion_; }
-  // The part of ownBounds() that changed since `since`, where the object
-  // knows it (strokes added, paint stamped); none means all of it.
-  virtual std::optional<Rect> contentDamage(uint64_t /*since*/) const { return std::nullopt; }
   // Changes whenever the object moves among its siblings.
   uint64_t orderVersion() const { return orderVersion_; }
-  // What a raster of draw()'s pixels can be known by: objects with the same
-  // key draw the same pixels under the same transform, for as long as
-  // `owner` lives. A null key: draw() is never kept as a raster.
-  struct RasterKey {
-    const void* key = nullptr;
-    std::weak_ptr<const void> owner;
-  };
-  virtual RasterKey rasterKey() const { return {}; }
-  // A rectangle of its own coordinates that draw() certainly covers with
-  // opaque paint, if it knows one.
-  virtual std::optional<Rect> opaqueArea() const { return std::nullopt; }
-  // How many of the pictures draw() begins with are rectangles that can be
-  // filled straight onto any surface under `m` (Painter::leadingFills).
-  virtual size_t leadingFills(const Matrix& /*m*/) const { return 0; }
-  // Whether draw() only puts images down pixel for pixel, so that under a
-  // whole-pixel shift it can be drawn straight onto any surface.
-  virtual bool drawsWholePixels() const { return false; }
-  // Draws only what was added since content version `since`, on top of
-  // what it drew then, where its drawing only ever grows (strokes until a
-  // clear); false where it cannot, and then draws nothing.
-  virtual bool drawAdded(Painter&, uint64_t /*since*/) const { return false; }
-  // A rectangle of its own coordinates outside which neither it nor its
-  // descendants show, if it has one.
-  virtual std::optional<Rect> clipArea() const { return std::nullopt; }
 
  protected:
   friend class Container;
   // Something that can alter a drawn frame changed: the stage that shows
   // the object, if any, draws again.
   void changed() const;
-  // What draw() draws changed.
+  // What it draws changed.
   void contentChanged() {
     ++contentVersion_;
     changed();
   }
   // Tells the scope that it listens here, so that its unload finds this object.
   void noteListenerOf(ScopeToken& scope);
+  // One more whenever contentChanged().
+  uint64_t contentVersion() const { return contentVersion_; }
   Container* parent_ = nullptr;
 
  private:

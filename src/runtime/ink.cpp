@@ -1,7 +1,5 @@
 #include "runtime/ink.h"
 
-#include "runtime/painter.h"
-
 namespace pelmora {
 
 void Ink::lineTo(Point p) {
@@ -22,38 +20,25 @@ void Ink::clear() {
   pen_ = {};
 }
 
-namespace {
-Rect segmentBounds(const InkSegment& s) {
-  double h = s.style.width / 2;
+Rect strokesBounds(std::span<const InkSegment> segments) {
   Rect r;
-  r.include(Point{std::min(s.from.x, s.to.x) - h, std::min(s.from.y, s.to.y) - h});
-  r.include(Point{std::max(s.from.x, s.to.x) + h, std::max(s.from.y, s.to.y) + h});
+  for (const auto& s : segments) {
+    const double h = s.style.width / 2;
+    r.include(Point{std::min(s.from.x, s.to.x) - h, std::min(s.from.y, s.to.y) - h});
+    r.include(Point{std::max(s.from.x, s.to.x) + h, std::max(s.from.y, s.to.y) + h});
+  }
   return r;
 }
-}  // namespace
 
-Rect Ink::ownBounds() const {
-  Rect r;
-  for (const auto& s : segments_) r.include(segmentBounds(s));
-  return r;
-}
+Rect Ink::ownBounds() const { return strokesBounds(segments_); }
 
 // Since the last clear, every change added one segment.
-std::optional<Rect> Ink::contentDamage(uint64_t since) const {
-  if (since < clearedAt_) return std::nullopt;
-  Rect r;
-  for (size_t i = static_cast<size_t>(since - clearedAt_); i < segments_.size(); ++i) r.include(segmentBounds(segments_[i]));
-  return r;
-}
-
-void Ink::draw(Painter& painter) const { painter.strokes(segments_); }
-
-bool Ink::drawAdded(Painter& painter, uint64_t since) const {
-  if (since < clearedAt_) return false;
-  const size_t from = static_cast<size_t>(since - clearedAt_);
-  if (from > segments_.size()) return false;
-  painter.strokes({segments_.begin() + static_cast<std::ptrdiff_t>(from), segments_.end()});
-  return true;
+Drawing Ink::drawing() const {
+  Drawing d = DisplayObject::drawing();
+  d.kind = Drawing::Kind::Strokes;
+  d.strokes = &segments_;
+  d.strokesFrom = clearedAt_;
+  return d;
 }
 
 }  // namespace pelmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "runtime/display_object.h"
@@ -20,6 +21,9 @@ struct InkSegment {
   InkStyle style;
 };
 
+// What strokes cover, their width included.
+Rect strokesBounds(std::span<const InkSegment> segments);
+
 class Ink : public DisplayObject {
  public:
   void lineStyle(double width, uint32_t rgb, double alpha = 1) { style_ = InkStyle{width, rgb, alpha}; }
@@ -36,9 +40,7 @@ class Ink : public DisplayObject {
   Rect ownBounds() const override;
   // Strokes never catch the pointer: what lies beneath stays usable.
   bool ownHit(Point) const override { return false; }
-  void draw(Painter& painter) const override;
-  std::optional<Rect> contentDamage(uint64_t since) const override;
-  bool drawAdded(Painter& painter, uint64_t since) const override;
+  Drawing drawing() const override;
 
  private:
   uint64_t clearedAt_ = 0;   // the content version the last clear left

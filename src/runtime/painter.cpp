@@ -11,6 +11,8 @@
 #include <cairo.h>
 
 #include "runtime/assets.h"
+#include "runtime/bitmap.h"
+#include "runtime/drawing.h"
 #include "runtime/folder_file.h"
 #include "runtime/ink.h"
 
@@ -218,7 +220,25 @@ void Painter::picture(const package::Picture& p, const Assets* assets) {
   }
 }
 
-void Painter::strokes(const std::vector<InkSegment>& segments) {
+void Painter::draw(const Drawing& d) {
+  switch (d.kind) {
+    case Drawing::Kind::Pictures: pictures(*d.pictures, d.assets); break;
+    case Drawing::Kind::Strokes: strokes(*d.strokes); break;
+    case Drawing::Kind::Image:
+      if (d.image) surface(d.image->surface());
+      break;
+    case Drawing::Kind::Nothing: break;
+  }
+}
+
+bool Painter::drawAdded(const Drawing& d, uint64_t since) {
+  auto added = d.strokesAddedSince(since);
+  if (!added) return false;
+  strokes(*added);
+  return true;
+}
+
+void Painter::strokes(std::span<const InkSegment> segments) {
   if (!cr_) return;
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   for (const auto& s : segments) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace pelmora {
 
 struct Assets;
+struct Drawing;
 struct InkSegment;
 
 // The largest image read, by its header, before anything is decoded: a few
@@ -52,6 +54,12 @@ class Painter {
   Painter(cairo_t* cr, ImageFiles& images, cairo_t* fillsCr = nullptr, size_t fills = 0)
       : cr_(cr), fillsCr_(fillsCr), fills_(fills), images_(images) {}
 
+  // What an object draws, as it describes it.
+  void draw(const Drawing& drawing);
+  // Only the strokes it added since content version `since`, on top of what
+  // it drew then; false where its drawing has not only grown since, and
+  // then nothing is drawn.
+  bool drawAdded(const Drawing& drawing, uint64_t since);
   // A frame's pictures, bottom first; image pictures are files beside `assets`.
   void pictures(const std::vector<package::Picture>& pictures, const Assets* assets);
   // How many of the pictures, from the first, are opaque, unstroked,
@@ -59,7 +67,7 @@ class Painter {
   // filled straight onto any surface they are exactly the same, so they need
   // no layer of their own.
   static size_t leadingFills(const std::vector<package::Picture>& pictures, const Matrix& m);
-  void strokes(const std::vector<InkSegment>& segments);
+  void strokes(std::span<const InkSegment> segments);
   // An image at the origin, pixel for pixel.
   void surface(cairo_surface_t* image);
 

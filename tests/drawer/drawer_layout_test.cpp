@@ -19,8 +19,8 @@ TEST_P(DrawerLayoutTest, TheNarrationButtonIsOffTheCabinetAndEveryAidIsWholeOrOu
 
   EXPECT_FALSE(item(s, "yindao").bounds().intersects(item(s, "chouti").bounds())) << "the narration button lies on the drawer";
 
-  ASSERT_TRUE(v.panel().clipArea().has_value());
-  const Rect window = v.panel().toStage().apply(*v.panel().clipArea());
+  ASSERT_TRUE(v.panel().clipRect().has_value());
+  const Rect window = v.panel().toStage().apply(*v.panel().clipRect());
   int whole = 0;
   for (int k = 1; k <= v.aids(); ++k) {
     const Rect aid = v.aid(k).bounds();
