@@ -134,6 +134,13 @@ void windmills(ScreenBuilder& b) {
   for (int k = 1; k <= 6; ++k) b.put("a" + std::to_string(k), "mill" + std::to_string(k), at[static_cast<size_t>(k - 1)].x, at[static_cast<size_t>(k - 1)].y);
 }
 
+// Turn the screen's pieces, then put each on its place, in the words of its pieces' family.
+Says turnAndPlace(int run, const char* screen, const std::string& onto) {
+  const std::string one = pieceWord(pieceLookOf(run, screen), true);
+  return {"Turn each " + one + ", and put it on its place.",
+          "Press a " + one + " twice, fast, to turn it. Turn each " + one + " the right way. Then " + onto + "."};
+}
+
 }  // namespace
 
 void registerRotationBoards() {
@@ -141,17 +148,15 @@ void registerRotationBoards() {
   for (const char* screen : {"baobao", "game1", "game3"}) {
     const bool crossed = std::string(screen) == "baobao";
     const Snap layout = crossed ? Snap::Path : std::string(screen) == "game3" ? Snap::Squares : Snap::Rows;
-    claimBoard(17, screen, "turn +90, snap by kind", Says{"Turn each shape, and put it on its place.",
-                                                          "Press a shape twice, fast, to turn it. Turn each shape the right way. Then drag it onto its place."}, [crossed, layout](ScreenBuilder& b) {
+    claimBoard(17, screen, "turn +90, snap by kind", turnAndPlace(17, screen, "drag it onto its place"), [crossed, layout](ScreenBuilder& b) {
       snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true, layout);
     });
   }
-  claimBoard(23, "game1", "turn +90, snap by kind", {"Turn each shape, and put it on its place.",
-         "Press a shape twice, fast, to turn it. Turn each shape the right way. Then drag it onto the place with the same shape."},
+  claimBoard(23, "game1", "turn +90, snap by kind", turnAndPlace(23, "game1", "drag it onto the place with the same shape"),
         [](ScreenBuilder& b) { snapBoard(b, kindNames({4, 3, 2, 1}), kindNames({4, 3, 2, 1}), true); });
   // Its slots take part in nothing, but they pair one to one with the pieces, so they show the places to aim at.
   claimBoard(23, "game3", "turn -60, free drag",
-        "Press a shape twice, fast, to turn it. Turn each shape the right way. Then move it onto the place with the same shape.",
+        turnAndPlace(23, "game3", "move it onto the place with the same shape"),
         [](ScreenBuilder& b) { snapBoard(b, kindNames({1, 2, 3, 4, 5, 2}), kindNames({2, 2, 1, 3, 4, 5}), true); });
   // A house, a tower, a flower and a boat to build.
   claimBoard(19, "baobao", "turn +30, free drag",
