@@ -175,22 +175,22 @@ void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
   }
 }
 
-// What the drawer holds, as the voices name it.
-std::string aidsWord(const DrawerBoard& d) {
+// What the drawer holds, as the voices name it; its kind pieces in their screen's family.
+std::string aidsWord(const DrawerRow& row, const DrawerBoard& d) {
   const std::string set = d.aidSet;
   return set.rfind("counter_", 0) == 0 ? "counters"
          : set == kSticks ? "sticks"
          : set == kCards  ? "number cards"
          : set == "apple" ? "apples"
-                          : "shapes";
+                          : pieceWord(pieceLookOf(row.run, row.screen));
 }
 
 // The narration: how to open the drawer, what comes out of it, and what the screen adds.
 std::string drawerNarration(const DrawerRow& row, const DrawerBoard& d) {
-  std::string say = "Pull the handle to open the drawer. Drag the " + aidsWord(d) + " out onto the table.";
+  std::string say = "Pull the handle to open the drawer. Drag the " + aidsWord(row, d) + " out onto the table.";
   if (row.turnStep) say += " Press one twice to turn it.";
   switch (extraOf(row, d)) {
-    case Extra::Targets: say += " Put each shape on the place with the same shape."; break;
+    case Extra::Targets: say += " Put each " + pieceWord(pieceLookOf(row.run, row.screen), true) + " on the place with the same shape."; break;
     case Extra::Child: say += " Put them around the child."; break;
     case Extra::Fence: say += " Stand them behind the fence."; break;
     case Extra::Pen: say += " You can draw with the red pen, too."; break;
@@ -206,7 +206,7 @@ void registerDrawerBoards() {
   forEachScreen<DrawerRow, DrawerBoard>({pelmora::drawerMembers(), pelmora::drawerReuses()}, kBoards, [](const DrawerRow& row, const DrawerBoard& d) {
     boards().claim(screenPath(row.run, row.screen), {mechanicOf(row, d), [&row, &d](ScreenBuilder& b, const LessonScreenInfo&) {
                                                        drawerBoard(b, row, d);
-                                                       b.introduce("Open the drawer, and take out the " + aidsWord(d) + ".");
+                                                       b.introduce("Open the drawer, and take out the " + aidsWord(row, d) + ".");
                                                        b.narrate(drawerNarration(row, d));
                                                      }});
   });

@@ -249,10 +249,13 @@ void kindBoard(ScreenBuilder& b, const KindMember& m, const KindBoard& k) {
     std::string n = "the " + kindName(kindOfSymbol(sym));
     if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
   }
-  std::string say = "Put each shape on the place that looks just like it.";
+  const PieceLook look = pieceLookOf(m.run, m.screen);
+  const std::string one = pieceWord(look, true), many = pieceWord(look);
+  std::string say = look == PieceLook::Shapes ? "Put each shape on the place that looks just like it."
+                                              : "Put each " + one + " on the place with the same shape.";
   if (names.size() == 1) say += " Look for the place of " + names.front() + ".";
-  if (pieces.size() > slots.size()) say += " Some shapes have no place.";
-  b.introduce("Put each shape on its place.");
+  if (pieces.size() > slots.size()) say += " Some " + many + " have no place.";
+  b.introduce("Put each " + one + " on its place.");
   b.narrate(say + " " + kPressTick);
 }
 

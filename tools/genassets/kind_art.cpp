@@ -194,6 +194,20 @@ PieceLook pieceLookOf(int run, std::string_view screen) {
   return static_cast<PieceLook>((static_cast<int>(at - screens.begin()) + run) % kPieceLooks);
 }
 
+std::string pieceWord(PieceLook look, bool one) {
+  switch (look) {
+    case PieceLook::Shapes: return one ? "shape" : "shapes";
+    case PieceLook::Friends: return one ? "friend" : "friends";
+    case PieceLook::Fish: return "fish";
+    case PieceLook::Balloons: return one ? "balloon" : "balloons";
+    case PieceLook::Cars: return one ? "car" : "cars";
+    case PieceLook::Blocks: return one ? "block" : "blocks";
+    case PieceLook::Cookies: return one ? "cookie" : "cookies";
+    case PieceLook::Lollipops: return one ? "lollipop" : "lollipops";
+  }
+  return "";
+}
+
 PieceLookScope::PieceLookScope(PieceLook look) : before_(currentLook) { currentLook = look; }
 PieceLookScope::~PieceLookScope() { currentLook = before_; }
 

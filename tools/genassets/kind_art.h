@@ -45,6 +45,8 @@ std::vector<Picture> kindPiece(int kind, double size);
 
 // What a child calls a kind's look, as its voices say it: "red circle".
 std::string kindName(int kind);
+// What the voices call the pieces of a family: "fish", "balloons"; "balloon" for one.
+std::string pieceWord(PieceLook look, bool one = false);
 
 // Symbol names: "mc7" -> 7, "md3" -> 3, "mb2" -> 2.
 int kindOfSymbol(const std::string& symbol);

@@ -316,8 +316,10 @@ void rowDragBoard(ScreenBuilder& b, const PenVariant& v) {
   for (int pen = 1; pen <= 3; ++pen) {
     std::string sym = "rowitem" + std::to_string(pen);
     Picture dot = disc(0, 0, 34, 34, palette::white, rowPenColour(pen), 6);
-    b.symbol(sym, {frame({dot}, "", stop()),
-                   frame({dot, ellipse(0, 0, 22, 22, palette::ink), line({{-12, 0}, {-3, 10}, {14, -10}}, palette::white, 6)}, "",
+    // A thin ink rim outside the colour, so that a pale pen's dots still stand out on the mat.
+    Picture rim = ring(0, 0, 38, 38, palette::ink, 2);
+    b.symbol(sym, {frame({dot, rim}, "", stop()),
+                   frame({dot, rim, ellipse(0, 0, 22, 22, palette::ink), line({{-12, 0}, {-3, 10}, {14, -10}}, palette::white, 6)}, "",
                          stop())});
   }
   taskMat(b, 70, kTop - 15, 760, 675, Task::Pen);
@@ -392,16 +394,17 @@ void registerPenBoards() {
       });
   for (const MarkBoard& m : kMarkBoards)
     claimBoard(m.run, m.screen, "pen marks items", m.says, [&m, &v = penOf(m.run, m.screen)](ScreenBuilder& b) { markBoard(b, m, v); });
+  auto one = [](int run, const char* screen) { return pieceWord(pieceLookOf(run, screen), true); };
   const PenBoardRow rows[] = {
       {13, "game2", "pen steps along dots",
        "Pick up the blue pen. Press the dots in order, from one up to seven. What do the lines make? Then press the tick.", dotBoard},
       {8, "game3", "pen ink and drag match",
-       "Put each shape on the place with the same shape. You can draw with the red pen, too. Then press the tick.", inkDragBoard},
+       "Put each " + one(8, "game3") + " on the place with the same shape. You can draw with the red pen, too. Then press the tick.", inkDragBoard},
       {22, "game3", "pen colours and drag match",
-       "Colour each shape with the colour of its dot. Put the green stars on their places. Then press the tick.", colourDragBoard},
+       "Colour each shape with the colour of its dot. Drag the green star " + pieceWord(pieceLookOf(22, "game3")) + " onto their places. Then press the tick.", colourDragBoard},
       {24, "baobao", "pen marks rows and drag match",
        {"Colour the circles, and place the shapes.",
-        "Each row has a number. Colour that many circles, with the pen of that colour. Next, put each shape on its place. Then press the tick."}, rowDragBoard},
+        "Each row has a number. Colour that many circles, with the pen of that colour. Next, put each " + one(24, "baobao") + " on its place. Then press the tick."}, rowDragBoard},
       {10, "renzhi2", "pen draws red ink",
        "Pick up the red pen, and draw on the paper.", redInkBoard},
       {7, "game3", "pen draws ink, swatches",

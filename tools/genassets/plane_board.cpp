@@ -88,8 +88,12 @@ void planes(ScreenBuilder& b) {
 
 }  // namespace
 
-void registerPlaneBoard() { claimBoard(2, "game1", "plane boarding by kind", 
-             {"Put the shapes into the planes.",
-              "Each plane window shows a shape. Drag each shape onto a window with the same shape. Then the planes fly away!"}, planes); }
+void registerPlaneBoard() {
+  const PieceLook look = pieceLookOf(2, "game1");
+  claimBoard(2, "game1", "plane boarding by kind",
+             {"Put the " + pieceWord(look) + " into the planes.",
+              "Each plane window shows a shape. Drag each " + pieceWord(look, true) + " onto a window with the same shape. Then the planes fly away!"},
+             planes);
+}
 
 }  // namespace gen

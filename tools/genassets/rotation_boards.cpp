@@ -60,15 +60,16 @@ void snapBoard(ScreenBuilder& b, const std::vector<std::string>& pieces, const s
   }
 }
 
-// Pattern blocks, each centred on its turning point and at least 130 px across.
+// Pattern blocks, each centred on its turning point, 120 px wide and at least
+// 110 px tall: small enough that the exercises' long rows stand apart, large enough to grab.
 Pictures block(int shape, Colour c) {
   const Colour edge = palette::ink;
   switch (shape % 5) {
-    case 0: return {outline({{0, -75}, {70, 55}, {-70, 55}}, c, edge, 4)};
-    case 1: return {outline({{-65, -65}, {65, -65}, {65, 65}, {-65, 65}}, c, edge, 4)};
-    case 2: return {outline({{-70, -55}, {30, -55}, {70, 55}, {-30, 55}}, c, edge, 4)};
-    case 3: return {outline({{-70, 55}, {-70, 0}, {-60, -35}, {-35, -60}, {0, -70}, {35, -60}, {60, -35}, {70, 0}, {70, 55}}, c, edge, 4)};
-    default: return {outline({{0, -70}, {25, -25}, {70, 0}, {25, 25}, {0, 70}, {-25, 25}, {-70, 0}, {-25, -25}}, c, edge, 4)};
+    case 0: return {outline({{0, -65}, {60, 55}, {-60, 55}}, c, edge, 4)};
+    case 1: return {outline({{-60, -60}, {60, -60}, {60, 60}, {-60, 60}}, c, edge, 4)};
+    case 2: return {outline({{-60, -55}, {25, -55}, {60, 55}, {-25, 55}}, c, edge, 4)};
+    case 3: return {outline({{-60, 55}, {-60, 0}, {-51, -35}, {-30, -56}, {0, -62}, {30, -56}, {51, -35}, {60, 0}, {60, 55}}, c, edge, 4)};
+    default: return {outline({{0, -60}, {22, -22}, {60, 0}, {22, 22}, {0, 60}, {-22, 22}, {-60, 0}, {-22, -22}}, c, edge, 4)};
   }
 }
 
@@ -133,6 +134,13 @@ void windmills(ScreenBuilder& b) {
   for (int k = 1; k <= 6; ++k) b.put("a" + std::to_string(k), "mill" + std::to_string(k), at[static_cast<size_t>(k - 1)].x, at[static_cast<size_t>(k - 1)].y);
 }
 
+// Turn the screen's pieces, then put each on its place, in the words of its pieces' family.
+Says turnAndPlace(int run, const char* screen, const std::string& onto) {
+  const std::string one = pieceWord(pieceLookOf(run, screen), true);
+  return {"Turn each " + one + ", and put it on its place.",
+          "Press a " + one + " twice, fast, to turn it. Turn each " + one + " the right way. Then " + onto + "."};
+}
+
 }  // namespace
 
 void registerRotationBoards() {
@@ -140,17 +148,15 @@ void registerRotationBoards() {
   for (const char* screen : {"baobao", "game1", "game3"}) {
     const bool crossed = std::string(screen) == "baobao";
     const Snap layout = crossed ? Snap::Path : std::string(screen) == "game3" ? Snap::Squares : Snap::Rows;
-    claimBoard(17, screen, "turn +90, snap by kind", Says{"Turn each shape, and put it on its place.",
-                                                          "Press a shape twice, fast, to turn it. Turn each shape the right way. Then drag it onto its place."}, [crossed, layout](ScreenBuilder& b) {
+    claimBoard(17, screen, "turn +90, snap by kind", turnAndPlace(17, screen, "drag it onto its place"), [crossed, layout](ScreenBuilder& b) {
       snapBoard(b, kindNames({1, 2, 1, 2}), crossed ? kindNames({1, 2, 2, 1}) : kindNames({1, 2, 1, 2}), true, layout);
     });
   }
-  claimBoard(23, "game1", "turn +90, snap by kind", {"Turn each shape, and put it on its place.",
-         "Press a shape twice, fast, to turn it. Turn each shape the right way. Then drag it onto the place with the same shape."},
+  claimBoard(23, "game1", "turn +90, snap by kind", turnAndPlace(23, "game1", "drag it onto the place with the same shape"),
         [](ScreenBuilder& b) { snapBoard(b, kindNames({4, 3, 2, 1}), kindNames({4, 3, 2, 1}), true); });
   // Its slots take part in nothing, but they pair one to one with the pieces, so they show the places to aim at.
   claimBoard(23, "game3", "turn -60, free drag",
-        "Press a shape twice, fast, to turn it. Turn each shape the right way. Then move it onto the place with the same shape.",
+        turnAndPlace(23, "game3", "move it onto the place with the same shape"),
         [](ScreenBuilder& b) { snapBoard(b, kindNames({1, 2, 3, 4, 5, 2}), kindNames({2, 2, 1, 3, 4, 5}), true); });
   // A house, a tower, a flower and a boat to build.
   claimBoard(19, "baobao", "turn +30, free drag",

@@ -499,7 +499,7 @@ void registerSelectionBoards() {
       {4, "game3", "swap into order",
        "Two numbers are in the wrong place. Press them both, and they swap. Make the numbers go from one to six. Then press the tick.", swapBoard},
       {13, "renzhi2", "choose and place",
-       "Press a shape. Then press an empty frame. The shape goes into it.", placeBoard},
+       "Press a " + pieceWord(pieceLookOf(13, "renzhi2"), true) + ". Then press an empty frame. It goes into the frame.", placeBoard},
   });
 }
 

@@ -156,7 +156,9 @@ void revealedPlaces(ScreenBuilder& b) {
 }  // namespace
 
 void registerZoneBoards() {
-  claimBoard(1, "baobao", "zone: two of a kind", {"Put the same shapes together.", "Put two shapes that are the same into each basket. Then press the tick."}, sameKind);
+  const std::string pieces = pieceWord(pieceLookOf(1, "baobao"));
+  claimBoard(1, "baobao", "zone: two of a kind",
+             {"Put the same " + pieces + " together.", "Put two " + pieces + " that are the same into each basket. Then press the tick."}, sameKind);
   claimBoard(1, "game1", "zone: point in zone", {"Put each thing where it belongs.",
               "Apples go in the basket. Fish go in the pond. Balls go in the green box. Flowers go in the yellow box. Then press the tick."},
              fourPlaces);
