@@ -147,6 +147,24 @@ TEST_P(DragGameFileTest, HoldsTheRowsInstancesAndAChildCanPlayIt) {
   for (const auto& name : e.absent) EXPECT_LT(indexOf(name), 0) << name << " is more than the row says";
 }
 
+// Pieces waiting at home each stand clear of the others, so that the one a
+// child grabs is the one it sees whole.
+TEST_P(DragGameFileTest, NoTwoPiecesOverlapAtHome) {
+  const Expect& e = GetParam();
+  std::vector<std::pair<std::string, Rect>> boxes;
+  for (const auto& name : e.dragged) {
+    if (indexOf(name) < 0) continue;
+    const auto& p = placement(name);
+    boxes.push_back({name, Matrix::pose(p.x, p.y, p.scaleX, p.scaleY, p.rotation).apply(picturesBounds(symbolOf(name).frames[0].pictures))});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Rect &a = boxes[i].second, &b = boxes[j].second;
+      const bool apart = a.right() <= b.left() || b.right() <= a.left() || a.bottom() <= b.top() || b.bottom() <= a.top();
+      EXPECT_TRUE(apart) << boxes[i].first << " and " << boxes[j].first << " overlap";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, DragGameFileTest, ::testing::ValuesIn(expectations()), rowName);
 
 TEST(DragGameFiles, ThePlanesCarryTheirPassengersAndTheSeatsAreOfTheirKinds) {

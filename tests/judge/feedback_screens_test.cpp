@@ -1,7 +1,8 @@
 // The six feedback animations as the judge cycle needs them: each plays once
 // from its first frame to its last and stands there, and leaves the frame's
-// buttons within reach while it plays.
+// buttons within reach while it plays; a "try again" is gentle.
 #include "judge/judge_cycle.h"
+#include "runtime/renderer.h"
 #include "support/app_fixture.h"
 
 namespace pelmora::test {
@@ -49,7 +50,35 @@ TEST_P(FeedbackScreenTest, PlaysOnceToItsLastFrameAndStopsThere) {
   EXPECT_EQ(clip->currentFrame(), frames);
 }
 
+// Red is the close button's colour, a red cross its picture, and red reads as
+// "wrong": a child who is asked to try again sees none of it, on any frame.
+class TryAgainTest : public FeedbackScreenTest {};
+
+TEST_P(TryAgainTest, ShowsNoRed) {
+  rt->rootSlot().load(std::string(GetParam()));
+  rt->advance(0);
+  Clip* clip = rt->rootSlot().content();
+  ASSERT_NE(clip, nullptr);
+  Renderer renderer{1920, 1080};
+  for (int f = 1; f <= clip->totalFrames(); ++f) {
+    renderer.render(rt->stage(), true);
+    int red = 0;
+    for (int y = 0; y < renderer.height(); y += 2)
+      for (int x = 0; x < renderer.width(); x += 2) {
+        const uint32_t p = reinterpret_cast<const uint32_t*>(renderer.pixels() + y * renderer.stride())[x];
+        const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        red += r > 170 && g < 110 && b < 110;
+      }
+    EXPECT_EQ(red, 0) << GetParam() << " frame " << f;
+    rt->advance(rt->frameMs());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Animations, FeedbackScreenTest, ::testing::ValuesIn(allFeedback()), [](const auto& info) {
+  return std::string(info.param.substr(info.param.find('/') + 1));
+});
+
+INSTANTIATE_TEST_SUITE_P(Animations, TryAgainTest, ::testing::ValuesIn(kFailurePaths), [](const auto& info) {
   return std::string(info.param.substr(info.param.find('/') + 1));
 });
 

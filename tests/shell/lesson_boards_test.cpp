@@ -1,7 +1,9 @@
 // Every lesson screen as a child first sees it, reached the way a child
+// Every lesson screen as a child first sees it, reached the way a child
 // reaches it: no two screens show the same board, no two stories happen in
-// one place, no two screens of a lesson draw their pieces alike, and nothing
-// drawn lies off the stage.
+// one place, no two screens of a lesson draw their pieces alike, nothing
+// drawn lies off the stage, and a judge button shows only where pressing it
+// judges.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,11 +12,13 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "judge/judged_frame.h"
 #include "judge/kind_num.h"
 #include "runtime/clip.h"
 #include "runtime/names.h"
 #include "runtime/renderer.h"
 #include "shell/lesson_runs.h"
+#include "shell/screen_kinds.h"
 #include "support/app_fixture.h"
 
 namespace pelmora::test {
@@ -151,6 +155,18 @@ void offStageParts(const DisplayObject& o, const std::string& where, std::vector
     for (const auto& child : c->children()) offStageParts(*child, here, out);
 }
 
+constexpr std::string_view kJudgeButton = "jiangli";
+
+// A screen's judge button as the child meets it: whether pressing it can
+// ever judge (the screen has a rule), whether it draws, and what the
+// screen's narration asks.
+struct JudgeButton {
+  std::string path;
+  bool judges;
+  bool draws;
+  std::string narration;
+};
+
 class LessonBoardsTest : public AppFixture {
  protected:
   // Every activity screen of every lesson, in lesson order, seen right after it opens.
@@ -194,12 +210,20 @@ class LessonBoardsTest : public AppFixture {
     boards.push_back(boardOf(renderer, path));
     pieces.push_back(piecesOf(s->assets().file));
     offStageParts(s->root(), path, outside);
+    if (const DisplayObject* button = s->root().find(kJudgeButton)) {
+      const auto* judged = dynamic_cast<const JudgedFrame*>(s->logic());
+      const package::ScreenFile file = readScreenFile(path);
+      const package::SoundDef* voice = file.sound(narrationSymbol(*kindOfScreen(name)));
+      judgeButtons.push_back({path, judged && judged->judge.rule, button->visible() && !button->bounds().empty,
+                              voice ? voice->say : ""});
+    }
   }
 
   Renderer renderer{1920, 1080};
   std::vector<Board> boards;
   std::vector<std::set<std::string>> pieces;   // beside each board
   std::vector<std::string> outside;
+  std::vector<JudgeButton> judgeButtons;
 };
 
 }  // namespace
@@ -227,6 +251,21 @@ TEST_F(LessonBoardsTest, NoPictureLiesOutsideTheStage) {
   std::ostringstream all;
   for (const auto& o : outside) all << "\n  " << o;
   EXPECT_TRUE(outside.empty()) << "drawn past the stage's edges:" << all.str();
+}
+
+// A button that can never judge is placed and draws nothing, and no voice
+// sends the child to it; every other judge button draws.
+TEST_F(LessonBoardsTest, AJudgeButtonShowsOnlyWhereItJudges) {
+  walk();
+  int unarmed = 0;
+  for (const JudgeButton& j : judgeButtons) {
+    EXPECT_EQ(j.draws, j.judges) << j.path << (j.judges ? ": a judge button that judges is not drawn" : ": a judge button that is never armed draws");
+    if (!j.judges) {
+      ++unarmed;
+      EXPECT_EQ(j.narration.find("tick"), std::string::npos) << j.path << " asks for a judge button that does nothing: " << j.narration;
+    }
+  }
+  EXPECT_EQ(unarmed, 23) << "the screens that place a judge button and never arm it";
 }
 
 }  // namespace pelmora::test

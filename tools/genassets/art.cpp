@@ -53,8 +53,11 @@ bool pale(Colour c) {
 SoundDef clickTone(const std::string& name) { return tone(name, {{1200, 40}, {900, 50}}, 0.4); }
 
 std::vector<Picture> backButton() {
-  return {disc(0, 0, 62, 62, palette::blue, palette::white, 6),
-          polygon({{-32, 0}, {4, -30}, {4, -12}, {30, -12}, {30, 12}, {4, 12}, {4, 30}}, palette::white)};
+  // In a row, as the menu sets them out; a square of four would be the play button's picture.
+  std::vector<Picture> p = {disc(0, 0, 62, 62, palette::white, palette::blue, 8)};
+  const Colour tiles[] = {palette::blue, palette::orange, palette::green, palette::purple};
+  for (int i = 0; i < 4; ++i) p.push_back(rect(-52 + i * 27, -22, 24, 44, tiles[i], 6));
+  return p;
 }
 
 void background(ScreenBuilder& b, Colour top, Colour bottom) {

@@ -45,8 +45,10 @@ bool pale(Colour c);
 // The click in the house style.
 SoundDef clickTone(const std::string& name);
 
-// Back to where the child came from: a white arrow pointing left on a blue
-// disc, the same on the lesson menu and on every activity.
+// Back to the menu the child came from: the lesson menu's four buttons as
+// four tiles in a row, in their colours, on a white disc with a blue rim,
+// the same on the lesson menu and on every activity. Not an arrow: the
+// green arrows turn pages.
 std::vector<Picture> backButton();
 
 // Full-stage background with a title strip, below everything else.

@@ -165,10 +165,13 @@ void drawerBoard(ScreenBuilder& b, const DrawerRow& row, const DrawerBoard& d) {
   if (extra == Extra::Fence) fence(b);
   // The pen (`a1` on the screen, beside the aid a1 in the panel) on its tray in the work area's bottom strip.
   if (extra == Extra::Pen) redPenOnTray(b, row.run, row.screen);
-  // Where the table starts empty, a hand points at the first aid, to say where the things to play with are.
+  // Where the table starts empty, a hand takes the first aid out onto the
+  // table, to say where the things to play with are and what to do with them.
+  // It comes from the left, so it covers none of the other aids.
   if (extra == Extra::None || extra == Extra::Basket) {
     const Vec2 first = drawer::aidCentre(0, static_cast<size_t>(d.aids), d.layout);
-    art::hintHand(b, {first.x - 0.4 * drawer::kWindowW / d.layout.columns, first.y}, 90);
+    const Vec2 grip{first.x - 0.4 * drawer::kWindowW / d.layout.columns, first.y};
+    art::gestureHand(b, {grip, {drawer::kBoundaryX - 420, first.y}}, 90, true);
   }
 }
 

@@ -124,16 +124,25 @@ ScreenBuilder dui4() {
   return b;
 }
 
-// Try again: a soft red cross that shakes its head.
+// Try again: a chick tilts its head, wondering, and a round arrow turns in
+// beside it. Nothing red and no cross: a red cross is the close button.
 ScreenBuilder cuo1() {
   const int n = 36;
   ScreenBuilder b = animation(n);
   card(b, rgb(0xFFF3E0), palette::orange);
-  b.symbol("cross", {frame({disc(0, 0, 170, 170, rgb(0xFFCDD2), palette::white, 10),
-                            line({{-80, -80}, {80, 80}}, palette::red, 40), line({{80, -80}, {-80, 80}}, palette::red, 40)})});
-  animate(b, "cross", "cross",
-          {key(1, kCx, kCy, 0.3), key(8, kCx, kCy, 1), key(12, kCx, kCy, 1, -9), key(16, kCx, kCy, 1, 9), key(20, kCx, kCy, 1, -7),
-           key(24, kCx, kCy, 1, 6), key(28, kCx, kCy, 1, 0), key(n, kCx, kCy, 1, 0)});
+  b.symbol("chick", {frame({ellipse(0, 40, 150, 130, palette::sun), ellipse(0, -70, 105, 100, rgb(0xFFE082)),
+                            polygon({{-8, -128}, {12, -178}, {22, -124}}, palette::sun), ellipse(-40, -88, 14, 20, palette::ink),
+                            ellipse(40, -88, 14, 20, palette::ink), polygon({{-26, -52}, {26, -52}, {0, -20}}, palette::orange),
+                            ellipse(-150, 40, 34, 60, rgb(0xFFB300)), ellipse(150, 40, 34, 60, rgb(0xFFB300))})});
+  b.symbol("again", {frame({line({{60, -40}, {70, 0}, {56, 42}, {24, 70}, {-18, 74}, {-56, 52}, {-74, 10}, {-66, -32}, {-32, -64}, {10, -70}},
+                                 palette::orange, 18),
+                            polygon({{4, -100}, {54, -64}, {0, -32}}, palette::orange)})});
+  animate(b, "chick", "chick",
+          {key(1, kCx + 110, kCy + 20, 0.3), key(8, kCx + 110, kCy + 20, 1), key(13, kCx + 110, kCy + 20, 1, -12),
+           key(19, kCx + 110, kCy + 20, 1, 10), key(25, kCx + 110, kCy + 20, 1, -6), key(30, kCx + 110, kCy + 20, 1, 0),
+           key(n, kCx + 110, kCy + 20, 1, 0)});
+  animate(b, "again", "again", {key(1, kCx - 220, kCy, 0.3, 0, 0), key(10, kCx - 220, kCy, 0.3, 0, 0), key(18, kCx - 220, kCy, 1, 360),
+                                key(n, kCx - 220, kCy, 1, 360)});
   addWrongClip(b);
   return b;
 }

@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "kind_art.h"
@@ -22,6 +24,27 @@ void claimBoard(int run, const std::string& screen, const std::string& mechanic,
 
 void claimBoards(std::initializer_list<BoardRow> rows) {
   for (const BoardRow& r : rows) claimBoard(r.run, r.screen, r.mechanic, r.says, r.build);
+}
+
+bool judgeNeverArmed(const std::string& path) {
+  struct Screen {
+    int run;
+    const char* screen;
+  };
+  static const std::array<Screen, 23> kUnarmed{{
+      {2, "game1"},                                                     // plane boarding
+      {4, "game4"},                                                     // choose one, instant answer
+      {7, "game3"},                                                     // free drawing
+      {10, "game3"}, {13, "game4"}, {14, "baobao"},                     // colouring without a rule
+      {13, "game1"}, {13, "game3"}, {13, "baobao"}, {16, "game4"},      // free drag
+      {18, "game3"}, {23, "baobao"},
+      {14, "game4"},                                                    // the chain frame only
+      {15, "game4"},                                                    // bitmap painting
+      {17, "game1"}, {17, "game3"}, {17, "baobao"}, {19, "baobao"},     // rotation
+      {22, "baobao"}, {23, "game1"}, {23, "game2"}, {23, "game3"},
+      {20, "game3"},                                                    // dice and tokens
+  }};
+  return std::any_of(kUnarmed.begin(), kUnarmed.end(), [&](const Screen& s) { return screenPath(s.run, s.screen) == path; });
 }
 
 namespace {
@@ -50,7 +73,7 @@ Colour skyOf(ScreenKind k) {
   }
 }
 
-void controls(ScreenBuilder& b, ScreenKind k) {
+void controls(ScreenBuilder& b, ScreenKind k, bool judgeArmed) {
   // Narration: a speaker, ready to press on frame 1, sounding and lit on frame 2.
   auto speaker = [](Colour disc, Colour cone) {
     return std::vector<Picture>{gen::disc(0, 0, 62, 62, disc, palette::white, 6),
@@ -83,9 +106,10 @@ void controls(ScreenBuilder& b, ScreenKind k) {
     b.put(k == ScreenKind::SecondTeaching ? "restart" : "fanhui", "btn_restart", at::restart.x, at::restart.y);
   }
   if (pelmora::hasJudgeButton(k)) {
-    // Judge: a big tick on a gold badge.
-    b.symbol("btn_jiangli", {frame({box(-110, -60, 220, 120, palette::sun, palette::white, 6, 30),
-                                    line({{-44, 2}, {-12, 32}, {46, -30}}, palette::green, 18)})});
+    // Judge: a big tick on a gold badge, where pressing it judges.
+    b.symbol("btn_jiangli", {judgeArmed ? frame({box(-110, -60, 220, 120, palette::sun, palette::white, 6, 30),
+                                                 line({{-44, 2}, {-12, 32}, {46, -30}}, palette::green, 18)})
+                                        : frame({})});
     b.put("jiangli", "btn_jiangli", at::jiangli.x, at::jiangli.y);
   }
   if (pelmora::hasNextButton(k)) {
@@ -134,7 +158,7 @@ void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& inf
     label += " - frame only";
   }
   cornerLabel(b, label);
-  controls(b, info.kind);
+  controls(b, info.kind, !judgeNeverArmed(info.path));
   sounds(b, info);
   b.write(out, info.path);
 }

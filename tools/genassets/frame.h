@@ -92,6 +92,11 @@ void forEachScreen(std::initializer_list<std::span<const Row>> tables, std::span
     if (!used[i]) throw std::logic_error("a board for " + screenPath(own[i].run, own[i].screen) + ", which the logic has no row for");
 }
 
+// Whether the screen places a judge button and never arms it (a board with
+// nothing to judge). The button is placed there and draws nothing, so that
+// a child does not press it in vain, and no voice asks for it.
+bool judgeNeverArmed(const std::string& path);
+
 // Writes one activity screen: background, the board (if any), then the
 // frame's controls on top, and its sounds.
 void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& info);

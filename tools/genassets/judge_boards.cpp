@@ -214,10 +214,12 @@ void kindBoard(ScreenBuilder& b, const KindMember& m, const KindBoard& k) {
   // The pieces are placed at the scale that restart gives them.
   const double pieceScale = m.restartScale.value_or(1);
   // Large enough to drag as placed; a piece that shrinks when it snaps starts larger.
-  double size = m.snapScale && *m.snapScale < 0.4 ? 170 : std::ceil(130 / pieceScale);
+  double size = m.snapScale && *m.snapScale < 0.4 ? 220 : std::ceil(130 / pieceScale);
   for (const auto& s : pieces) kindSymbol(b, s, size);
   bool twoRows = pieces.size() > 10 || (pieces.size() > 6 && pieceScale < 1);
-  const Layout l = layoutOf(b, sceneOf(m.run, m.screen), pieces.size(), slots.size(), twoRows);
+  Layout l = layoutOf(b, sceneOf(m.run, m.screen), pieces.size(), slots.size(), twoRows);
+  // Pieces drawn large, so that they are still plain once shrunk onto a slot, stand further apart.
+  if (size > 200 && sceneOf(m.run, m.screen) == Scene::Rows && !twoRows) l.homes = row(pieces.size(), 330, size + 80);
   const std::vector<Vec2>& homes = l.homes;
   const std::vector<Vec2>& places = l.places;
 
@@ -227,7 +229,8 @@ void kindBoard(ScreenBuilder& b, const KindMember& m, const KindBoard& k) {
     Vec2 at = places[n];
     std::string name = "b" + std::to_string(n + 1);
     if (sym.rfind("mb", 0) == 0) {
-      kindSymbol(b, sym, size);
+      // A slot the size of the piece snapped onto it, so that what was placed fills it.
+      kindSymbol(b, sym, m.snapScale ? std::ceil(size * *m.snapScale) + 16 : size);
       b.put(name, sym, at.x, at.y);
       continue;
     }

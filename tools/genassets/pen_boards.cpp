@@ -150,9 +150,7 @@ void colourBoard(ScreenBuilder& b, const Colouring& c) {
 }
 
 Says colourVoices(const Colouring& c) {
-  // The screens whose judge button is shown but never armed.
-  const std::string path = screenPath(c.run, c.screen);
-  const bool judged = path != screenPath(10, "game3") && path != screenPath(13, "game4") && path != screenPath(14, "baobao");
+  const bool judged = !judgeNeverArmed(screenPath(c.run, c.screen));
   std::string say = c.swatches
                         ? "Pick up the crayon. Press a paint pot to choose a colour. Colour each square with the colour of its dot."
                         : std::string("Pick up a crayon. Colour each shape with the colour of its dot.") +
@@ -318,8 +316,10 @@ void rowDragBoard(ScreenBuilder& b, const PenVariant& v) {
   for (int pen = 1; pen <= 3; ++pen) {
     std::string sym = "rowitem" + std::to_string(pen);
     Picture dot = disc(0, 0, 34, 34, palette::white, rowPenColour(pen), 6);
-    b.symbol(sym, {frame({dot}, "", stop()),
-                   frame({dot, ellipse(0, 0, 22, 22, palette::ink), line({{-12, 0}, {-3, 10}, {14, -10}}, palette::white, 6)}, "",
+    // A thin ink rim outside the colour, so that a pale pen's dots still stand out on the mat.
+    Picture rim = ring(0, 0, 38, 38, palette::ink, 2);
+    b.symbol(sym, {frame({dot, rim}, "", stop()),
+                   frame({dot, rim, ellipse(0, 0, 22, 22, palette::ink), line({{-12, 0}, {-3, 10}, {14, -10}}, palette::white, 6)}, "",
                          stop())});
   }
   taskMat(b, 70, kTop - 15, 760, 675, Task::Pen);

@@ -60,15 +60,16 @@ void snapBoard(ScreenBuilder& b, const std::vector<std::string>& pieces, const s
   }
 }
 
-// Pattern blocks, each centred on its turning point and at least 130 px across.
+// Pattern blocks, each centred on its turning point, 120 px wide and at least
+// 110 px tall: small enough that the exercises' long rows stand apart, large enough to grab.
 Pictures block(int shape, Colour c) {
   const Colour edge = palette::ink;
   switch (shape % 5) {
-    case 0: return {outline({{0, -75}, {70, 55}, {-70, 55}}, c, edge, 4)};
-    case 1: return {outline({{-65, -65}, {65, -65}, {65, 65}, {-65, 65}}, c, edge, 4)};
-    case 2: return {outline({{-70, -55}, {30, -55}, {70, 55}, {-30, 55}}, c, edge, 4)};
-    case 3: return {outline({{-70, 55}, {-70, 0}, {-60, -35}, {-35, -60}, {0, -70}, {35, -60}, {60, -35}, {70, 0}, {70, 55}}, c, edge, 4)};
-    default: return {outline({{0, -70}, {25, -25}, {70, 0}, {25, 25}, {0, 70}, {-25, 25}, {-70, 0}, {-25, -25}}, c, edge, 4)};
+    case 0: return {outline({{0, -65}, {60, 55}, {-60, 55}}, c, edge, 4)};
+    case 1: return {outline({{-60, -60}, {60, -60}, {60, 60}, {-60, 60}}, c, edge, 4)};
+    case 2: return {outline({{-60, -55}, {25, -55}, {60, 55}, {-25, 55}}, c, edge, 4)};
+    case 3: return {outline({{-60, 55}, {-60, 0}, {-51, -35}, {-30, -56}, {0, -62}, {30, -56}, {51, -35}, {60, 0}, {60, 55}}, c, edge, 4)};
+    default: return {outline({{0, -60}, {22, -22}, {60, 0}, {22, 22}, {0, 60}, {-22, 22}, {-60, 0}, {-22, -22}}, c, edge, 4)};
   }
 }
 

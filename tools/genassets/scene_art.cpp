@@ -290,10 +290,60 @@ void flakeSymbols(ScreenBuilder& b) {
   }
 }
 
-void hintHand(ScreenBuilder& b, Vec2 tip, double degrees) {
+void gestureHand(ScreenBuilder& b, const std::vector<Vec2>& stops, double degrees, bool drag) {
+  // How often the gesture is shown: a drag or two presses take longer, so twice.
+  const int shows = stops.size() > 1 ? 2 : 3;
+  constexpr double kLift = 45;       // how far the fingertip lifts off between presses
+  constexpr double kPressed = 0.9;   // the hand's scale while it presses
   if (!b.hasSymbol("hint_hand")) still(b, "hint_hand", pointingHand());
-  b.put("", "hint_hand", tip.x, tip.y).rotation = degrees;
+  const double a = degrees * M_PI / 180;
+  // Back along the finger, away from what it points at.
+  const Vec2 away{-std::sin(a) * kLift, std::cos(a) * kLift};
+  std::vector<Key> keys;
+  int f = 1;
+  auto pose = [&](int after, Vec2 at, bool lifted, bool pressed, double alpha = 1) {
+    f += after;
+    keys.push_back(key(f, tidy(at.x + (lifted ? away.x : 0)), tidy(at.y + (lifted ? away.y : 0)), pressed ? kPressed : 1, degrees, alpha));
+  };
+  pose(0, stops.front(), true, false, 0);
+  for (int show = 0; show < shows; ++show) {
+    pose(8, stops.front(), true, false);
+    if (drag) {
+      pose(8, stops.front(), false, false);
+      pose(4, stops.front(), false, true);
+      pose(25, stops.back(), false, true);
+      pose(4, stops.back(), false, false);
+      pose(6, stops.back(), true, false);
+      // Out of sight on the way back, so that it is not seen dragging back.
+      pose(6, stops.back(), true, false, 0);
+      pose(10, stops.front(), true, false, 0);
+      continue;
+    }
+    for (size_t i = 0; i < stops.size(); ++i) {
+      if (i > 0) pose(10, stops[i], true, false);
+      pose(8, stops[i], false, false);
+      pose(4, stops[i], false, true);
+      pose(4, stops[i], false, false);
+      pose(6, stops[i], true, false);
+    }
+    pose(stops.size() > 1 ? 8 : 12, stops.back(), true, false);
+  }
+  pose(12, stops.back(), true, false, 0);
+  // The hand's own clip: the gesture, then a last frame on which nothing is placed.
+  const int end = f + 1;
+  std::vector<Frame> frames(static_cast<size_t>(end), Frame{});
+  frames.back().action = stop();
+  Placement hand = place("", "hint_hand", keys.front().x, keys.front().y, keys.front().scaleX);
+  hand.rotation = degrees;
+  hand.alpha = 0;
+  hand.to = f;
+  hand.keys = std::move(keys);
+  const std::string name = "hint_gesture" + std::to_string(b.file().symbols.size());
+  b.symbol(name, std::move(frames), {hand});
+  b.put("", name, 0, 0);
 }
+
+void hintHand(ScreenBuilder& b, Vec2 tip, double degrees) { gestureHand(b, {tip}, degrees, false); }
 
 void still(ScreenBuilder& b, const std::string& name, Pictures pics) { b.symbol(name, {frame(std::move(pics))}); }
 

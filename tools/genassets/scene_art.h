@@ -57,9 +57,15 @@ Colour mainColour(const Pictures& icon);
 // The five kinds of snowflake, m1..m5, about 200 px across (a flake is shown at a third of that or less).
 void flakeSymbols(ScreenBuilder& b);
 void still(ScreenBuilder& b, const std::string& name, Pictures pics);
-// A hand that shows a child where to start: placed with its fingertip at
-// `tip`, pointing at `degrees` clockwise from straight up. It must not lie
-// over what it points at, or it would take the press meant for it.
+// A hand that shows a child what to do, by its own timeline: pointing at
+// `degrees` clockwise from straight up, its fingertip comes to each of
+// `stops` in turn and presses there; with `drag` it keeps the press from
+// the first stop to the last, as a finger dragging a piece. It shows the
+// gesture a few times, fades, and is gone, so it never stays over a button
+// nor keeps taking the presses meant for what lies beneath it. At rest its
+// fingertip lies on the stop, so it must not lie over what it points at.
+void gestureHand(ScreenBuilder& b, const std::vector<Vec2>& stops, double degrees, bool drag);
+// A hand that taps at `tip` a few times.
 void hintHand(ScreenBuilder& b, Vec2 tip, double degrees);
 // Frame 1 (held) the picture at rest; frame 2 (held) the same picture lit
 // up: a gold halo behind it and a ring round it.

@@ -1,8 +1,10 @@
 // The boards of the selection screens. Items a child joins, clicks in
 // order, chooses or swaps are cards well over a finger's width, each with
 // a picture read at a glance: dots against numerals, or a kind's shape
-// against its outline. Line ends are hooks on the inner edge of each card,
-// which is where the cards are registered; the dots and cells of the
+// against its outline. Lines end at the middle of each card's inner edge,
+// where the cards are registered; nothing is drawn there, since a dot would
+// look like a handle to drag a line from, and a line is made by two
+// presses, one on each card. The dots and cells of the
 // click-order screens are registered at their centres. Clips that the
 // rules send to other frames rest on frame 1 with a stop.
 #include <algorithm>
@@ -116,12 +118,11 @@ Pictures dotsIcon(int k, int look) { return look == 0 ? dots(k, cardColour(k)) :
 Pictures numeralIcon(int k) { return numeral(k, palette::blue); }
 
 // A card of w by h with a picture, registered at the middle of its inner
-// edge, where a round hook shows where the line ends.
-Pictures hookedCard(const Pictures& icon, Colour edge, double w, double h, bool hookOnRight) {
-  double x = hookOnRight ? -w : 0;
+// edge, where the line ends.
+Pictures joinCard(const Pictures& icon, Colour edge, double w, double h, bool edgeOnRight) {
+  double x = edgeOnRight ? -w : 0;
   Pictures p = {rect(x + 6, -h / 2 + 8, w, h, palette::shadow, 24), box(x, -h / 2, w, h, palette::white, edge, 8, 24)};
   append(p, fit(icon, x + w / 2, 0, w - 40, h - 26));
-  p.push_back(disc(0, 0, 26, 26, palette::ink, palette::white, 6));
   return p;
 }
 
@@ -181,7 +182,7 @@ void lineBoard(ScreenBuilder& b, const LineBoard& L) {
     for (int& r : order) r = (r + L.variant) % n;
     for (int k = 1; k <= n; ++k) {
       std::string sym = std::string(right ? "right" : "left") + std::to_string(k);
-      still(b, sym, hookedCard(iconOf(k, right), edgeOf(k, right), w, h, !right));
+      still(b, sym, joinCard(iconOf(k, right), edgeOf(k, right), w, h, !right));
       b.put(nameOf(prefix, k), sym, x, tidy(top + pitch * order[static_cast<size_t>(k - 1)]));
     }
   };
@@ -199,9 +200,9 @@ void frameLineBoard(ScreenBuilder& b) {
     for (int i = 0; i < k; ++i) append(p, moved(apple(), (i - (k - 1) / 2.0) * 130, 0));
     return p;
   };
-  auto twoFrames = [&](const std::string& sym, const Pictures& icon, Colour edge, bool hookOnRight) {
-    Pictures rest = hookedCard(icon, edge, w, h, hookOnRight);
-    double x = hookOnRight ? -w : 0;
+  auto twoFrames = [&](const std::string& sym, const Pictures& icon, Colour edge, bool edgeOnRight) {
+    Pictures rest = joinCard(icon, edge, w, h, edgeOnRight);
+    double x = edgeOnRight ? -w : 0;
     Pictures picked = {rect(x - 16, -h / 2 - 16, w + 32, h + 32, rgb(0xFFF59D), 34)};
     append(picked, rest);
     picked.push_back(frameRect(x - 10, -h / 2 - 10, w + 20, h + 20, rgb(0xFF8F00), 10, 30));
@@ -411,7 +412,7 @@ void swapBoard(ScreenBuilder& b) {
 // --- choose and place ------------------------------------------------------------------
 
 // Seven shapes above seven empty frames; frame k+1 of a frame shows shape k,
-// and a hand points at the first shape. The drawer and the turntable stand
+// and a hand shows the two presses. The drawer and the turntable stand
 // without logic on this page: they are placed and draw nothing, so that
 // nothing on the page looks as if it could be pulled or turned.
 void placeBoard(ScreenBuilder& b) {
@@ -421,7 +422,6 @@ void placeBoard(ScreenBuilder& b) {
     still(b, sym, kindPiece(k, 140));
     b.put(nameOf('a', k), sym, first + (k - 1) * pitch, 340);
   }
-  hintHand(b, {first + 50, 256}, 180);
   Pictures empty = {box(-78, -78, 156, 156, rgb(0xFFFFFF, 0.8), palette::grey, 6, 24)};
   std::vector<Frame> frames = {frame(empty, "", stop())};
   for (int k = 1; k <= 7; ++k) {
@@ -435,6 +435,10 @@ void placeBoard(ScreenBuilder& b) {
   b.symbol("idle", {frame({})});
   // Where nothing else is, so that a press there reaches none of the shapes or frames.
   for (const char* name : {"zhuanpan", "chouti", "jiaoju", "bashou"}) b.put(name, "idle", 1750, 470);
+  // Press the last shape, then the last frame: the hand comes from the right,
+  // where nothing is, so it covers no shape, no frame and no button.
+  const double last = first + 6 * pitch;
+  gestureHand(b, {{last + 80, 340}, {last + 88, 590}}, 270, false);
 }
 
 const char* formName(pelmora::LineForm form) {

@@ -30,18 +30,18 @@ void addReturningClip(ScreenBuilder& b, const std::string& name, int frames, con
 
 void addWrongClip(ScreenBuilder& b) {
   if (!b.hasSymbol("wrong")) {
-    // A small red cross badge that pops up beside the animation, shakes and
+    // A small surprised face that pops up beside the animation, shakes and
     // fades; its own step takes it away on its frame 82, whatever the
-    // animation around it does.
-    art::still(b, "wrong_cross", {disc(0, 0, 60, 60, palette::white, palette::red, 10),
-                                  line({{-28, -28}, {28, 28}}, palette::red, 14), line({{28, -28}, {-28, 28}}, palette::red, 14)});
+    // animation around it does. No cross: a red cross is the close button.
+    art::still(b, "wrong_face", {ellipse(0, 0, 60, 60, rgb(0xFFE082)), ellipse(-20, -14, 8, 11, palette::ink),
+                                 ellipse(20, -14, 8, 11, palette::ink), ellipse(0, 24, 12, 10, palette::ink)});
     std::vector<Frame> fs(kWrongStepFrame, Frame{});
     fs.back().action = call("wrong");
-    Placement cross = place("", "wrong_cross", 0, 0);
-    cross.keys = {key(1, 0, 0, 0.1, 0), key(10, 0, 0, 1.2, 0), key(16, 0, 0, 1, 0), key(26, 0, 0, 1, -14),
+    Placement face = place("", "wrong_face", 0, 0);
+    face.keys = {key(1, 0, 0, 0.1, 0), key(10, 0, 0, 1.2, 0), key(16, 0, 0, 1, 0), key(26, 0, 0, 1, -14),
                   key(36, 0, 0, 1, 14), key(46, 0, 0, 1, -14), key(56, 0, 0, 1, 0), key(70, 0, 0, 1, 0),
                   key(kWrongStepFrame, 0, 0, 0.9, 0, 0)};
-    b.symbol("wrong", std::move(fs), {cross});
+    b.symbol("wrong", std::move(fs), {face});
   }
   // On the top-level clip from its first frame; the placement ends where the
   // clip takes itself away, so the timeline never brings it back.

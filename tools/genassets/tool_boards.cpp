@@ -1,6 +1,7 @@
 // Tool boards: one tool to drag, lying apart at the top; the targets or
-// counters it acts on in a row below. A mark target shows a big tick on
-// frame 2; a counter shows its number and, frame by frame, one more thing
+// counters it acts on in a row below. A mark target shows the stamp's print
+// on frame 2, a ring in the stamp's colour that says "stamped", not "right"
+// (the stamp marks a wrong card as well); a counter shows its number and, frame by frame, one more thing
 // in it, the frame of its number labelled "dui" and every other frame
 // labelled with its own count.
 #include <string>
@@ -19,12 +20,13 @@ Pictures cardWith(const Pictures& icon, Colour edge) {
   return p;
 }
 
-Pictures tick() { return {line({{-70, 0}, {-20, 55}, {80, -65}}, palette::green, 26)}; }
+// What the stamp's face prints: a ring round the card's picture.
+Pictures print(Colour c) { return {ring(0, 0, 94, 94, c, 14)}; }
 
-// A target: the card at rest on frame 1, ticked on frame 2.
-void markTarget(ScreenBuilder& b, const std::string& name, const Pictures& icon) {
-  Pictures marked = cardWith(icon, palette::green);
-  append(marked, tick());
+// A target: the card at rest on frame 1, stamped on frame 2.
+void markTarget(ScreenBuilder& b, const std::string& name, const Pictures& icon, Colour ink) {
+  Pictures marked = cardWith(icon, ink);
+  append(marked, print(ink));
   resting(b, name, {frame(cardWith(icon, palette::grey)), frame(marked, "", stop())});
 }
 
@@ -38,38 +40,42 @@ void sample(ScreenBuilder& b, const Pictures& icon, Vec2 at) {
   b.put("sample", "sample", at.x, at.y);
 }
 
+// The stamp shows on its face the ring it prints.
 void stamp(ScreenBuilder& b, Colour c) {
   still(b, "stamp", {rect(-22, -75, 44, 80, rgb(0x8D6E63), 14), ellipse(0, -80, 34, 22, rgb(0x6D4C41)),
-                     rect(-60, 0, 120, 40, c, 10), rect(-55, 36, 110, 20, palette::ink, 6), star(0, 20, 16, 7, 5, palette::white)});
+                     rect(-60, 0, 120, 40, c, 10), rect(-55, 36, 110, 20, palette::ink, 6), ring(0, 20, 14, 14, palette::white, 6)});
 }
 
-// Run 2, second game: tick the two cards that show what the example shows.
+// Run 2, second game: stamp the two cards that show what the example shows.
+// The stamp is not green: green reads as "right".
 void markApples(ScreenBuilder& b) {
+  const Colour ink = palette::orange;
   sample(b, apple(), {330, 610});
-  markTarget(b, "t_apple", apple());
-  markTarget(b, "t_ball", ball(palette::blue));
-  markTarget(b, "t_fish", animal(Animal::Fish));
+  markTarget(b, "t_apple", apple(), ink);
+  markTarget(b, "t_ball", ball(palette::blue), ink);
+  markTarget(b, "t_fish", animal(Animal::Fish), ink);
   // Left to right: b3, b1, b2, b4, so that b1 and b2 stand side by side.
   auto at = spread(4, 610, 250, 1180);
   b.put("b3", "t_ball", at[0].x, at[0].y);
   b.put("b1", "t_apple", at[1].x, at[1].y);
   b.put("b2", "t_apple", at[2].x, at[2].y);
   b.put("b4", "t_fish", at[3].x, at[3].y);
-  stamp(b, palette::green);
+  stamp(b, ink);
   b.put("a", "stamp", 960, 300);
 }
 
-// Run 24, fourth game: tick the card with as many dots as the example.
+// Run 24, fourth game: stamp the card with as many dots as the example.
 void markThree(ScreenBuilder& b) {
+  const Colour ink = palette::purple;
   sample(b, dots(3, palette::red), {420, 610});
-  markTarget(b, "t_two", dots(2, palette::blue));
-  markTarget(b, "t_four", dots(4, palette::blue));
-  markTarget(b, "t_three", dots(3, palette::blue));
+  markTarget(b, "t_two", dots(2, palette::blue), ink);
+  markTarget(b, "t_four", dots(4, palette::blue), ink);
+  markTarget(b, "t_three", dots(3, palette::blue), ink);
   auto at = spread(3, 610, 300, 1200);
   b.put("b2", "t_four", at[0].x, at[0].y);
   b.put("b3", "t_three", at[1].x, at[1].y);
   b.put("b1", "t_two", at[2].x, at[2].y);
-  stamp(b, palette::purple);
+  stamp(b, ink);
   b.put("a", "stamp", 960, 300);
 }
 
