@@ -32,8 +32,11 @@ void handsIn(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
   for (const auto& child : c->children()) handsIn(*child, out);
 }
 
-// Read before any test runs, so without the test macros; a file that cannot be read shows no hand here.
-std::vector<std::string> screensWithHands() {
+// The screens whose file declares the hand. Read before any test runs, so
+// without the test macros; a file that cannot be read shows no hand here.
+// Every process of the suite lists the cases, so `quick` skips a file whose
+// text never names the hand without parsing it; the plain reading parses all.
+std::vector<std::string> screensWithHands(bool quick = true) {
   std::vector<std::string> out;
   auto dir = findAppDir(std::nullopt, "");
   if (!dir) return out;
@@ -42,6 +45,7 @@ std::vector<std::string> screensWithHands() {
     std::ifstream in(*dir / (stop + ".json"));
     std::stringstream text;
     text << in.rdbuf();
+    if (quick && text.str().find(kHintHand) == std::string::npos) continue;
     auto file = package::parse(text.str());
     if (auto* f = std::get_if<package::ScreenFile>(&file); f && f->symbol(kHintHand)) out.push_back(stop);
   }
@@ -81,6 +85,10 @@ TEST_P(HintHandTest, ShowsItsGestureClearOfTheButtonsAndIsGone) {
 }
 
 TEST(HintHands, SomeScreensShowOne) { EXPECT_GE(screensWithHands().size(), 6u); }
+
+TEST(HintHands, TheQuickListingFindsWhatParsingEveryFileFinds) {
+  EXPECT_EQ(screensWithHands(true), screensWithHands(false));
+}
 
 INSTANTIATE_TEST_SUITE_P(Screens, HintHandTest, ::testing::ValuesIn(screensWithHands()), [](const auto& info) {
   std::string name = info.param;
