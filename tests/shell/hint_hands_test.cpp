@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <variant>
 
@@ -34,19 +34,26 @@ void handsIn(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
 
 // The screens whose file declares the hand. Read before any test runs, so
 // without the test macros; a file that cannot be read shows no hand here.
-// Every process of the suite lists the cases, so `quick` skips a file whose
-// text never names the hand without parsing it; the plain reading parses all.
+// Every process of the suite lists the cases, so `quick` takes a file whose
+// text has the hand's symbol as a key for one that declares it, parsing none;
+// the plain reading parses every file.
 std::vector<std::string> screensWithHands(bool quick = true) {
+  const std::string declared = "\"" + std::string(kHintHand) + "\":";
   std::vector<std::string> out;
   auto dir = findAppDir(std::nullopt, "");
   if (!dir) return out;
   for (const std::string& stop : tour::stops()) {
     if (stop.find("/lession") == std::string::npos) continue;
-    std::ifstream in(*dir / (stop + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    if (quick && text.str().find(kHintHand) == std::string::npos) continue;
-    auto file = package::parse(text.str());
+    const std::filesystem::path path = *dir / (stop + ".json");
+    std::error_code ec;
+    std::string text(std::filesystem::file_size(path, ec), '\0');
+    if (ec) continue;
+    std::ifstream(path, std::ios::binary).read(text.data(), std::streamsize(text.size()));
+    if (quick) {
+      if (text.find(declared) != std::string::npos) out.push_back(stop);
+      continue;
+    }
+    auto file = package::parse(text);
     if (auto* f = std::get_if<package::ScreenFile>(&file); f && f->symbol(kHintHand)) out.push_back(stop);
   }
   return out;
