@@ -3,7 +3,9 @@
 // nor keeps taking presses; while it shows, it covers no button of the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -39,6 +41,7 @@ void handsIn(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
 // the plain reading parses every file.
 std::vector<std::string> screensWithHands(bool quick = true) {
   const std::string declared = "\"" + std::string(kHintHand) + "\":";
+  const std::boyer_moore_horspool_searcher searcher(declared.begin(), declared.end());
   std::vector<std::string> out;
   auto dir = findAppDir(std::nullopt, "");
   if (!dir) return out;
@@ -50,7 +53,7 @@ std::vector<std::string> screensWithHands(bool quick = true) {
     if (ec) continue;
     std::ifstream(path, std::ios::binary).read(text.data(), std::streamsize(text.size()));
     if (quick) {
-      if (text.find(declared) != std::string::npos) out.push_back(stop);
+      if (std::search(text.begin(), text.end(), searcher) != text.end()) out.push_back(stop);
       continue;
     }
     auto file = package::parse(text);

@@ -1,6 +1,10 @@
 #include "support/voice_lengths.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -11,14 +15,23 @@ namespace pelmora::test {
 
 namespace {
 
-// The file's size and modification time, or nothing when it cannot be read.
+// The file's size and modification time when it is a regular file, else nothing.
 std::optional<std::pair<uintmax_t, int64_t>> stamp(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return std::pair{uintmax_t(st.st_size), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The names in `folder`, read once: each process reads the index as it
+// starts, and trying every ending of every text's file would cost it more
+// than the index saves on a small test.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
   std::error_code ec;
-  const uintmax_t bytes = std::filesystem::file_size(file, ec);
-  if (ec) return std::nullopt;
-  const auto modified = std::filesystem::last_write_time(file, ec);
-  if (ec) return std::nullopt;
-  return std::pair{bytes, int64_t(modified.time_since_epoch().count())};
+  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec))
+    names.insert(it->path().filename().string());
+  return names;
 }
 
 }  // namespace
@@ -56,12 +69,19 @@ int rememberVoiceLengths(const std::filesystem::path& index) {
   int told = 0;
   try {
     const std::filesystem::path folder = doc["folder"].get<std::string>();
+    const std::set<std::string> names = namesIn(folder);
     for (const auto& v : doc["voices"]) {
       const std::string text = v["text"].get<std::string>();
-      // The file the program would play now: a recording dropped in beside the measured one wins.
-      const auto file = findVoiceFile(folder, text);
-      if (!file || file->filename() != v["file"].get<std::string>()) continue;
-      if (stamp(*file) != std::pair{v["bytes"].get<uintmax_t>(), v["modified"].get<int64_t>()}) continue;
+      // The file the program would play now, as findVoiceFile() picks it: a
+      // recording dropped in beside the measured one wins.
+      std::optional<std::pair<uintmax_t, int64_t>> now;
+      std::string file;
+      for (const char* ending : kVoiceEndings) {
+        file = voiceKey(text) + ending;
+        if (names.count(file) && (now = stamp(folder / file))) break;
+      }
+      if (!now || file != v["file"].get<std::string>()) continue;
+      if (*now != std::pair{v["bytes"].get<uintmax_t>(), v["modified"].get<int64_t>()}) continue;
       SoundBank::rememberSpokenLength(folder, text, v["ms"].get<int>());
       ++told;
     }
