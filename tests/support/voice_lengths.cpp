@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/sound_bank.h"
-#include "runtime/voices.h"
+#include "audio/sound_bank.h"
+#include "audio/voices.h"
 
 namespace pelmora::test {
 

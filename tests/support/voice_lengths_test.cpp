@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
-#include "runtime/voices.h"
+#include "audio/voices.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_app.h"
 
