@@ -13,8 +13,8 @@ ToolGame::ToolGame(Screen& screen, int run, ScreenKind kind, const ToolMember& r
 void ToolGame::startBoard() {
   Clip& tool = need(row_.tool);
   p = tool.position();
-  tool.on(PointerKind::Press, bind(&drag, &DragAndSnap::down));
-  tool.on(PointerKind::Release, bind(&drag, &DragAndSnap::up));
+  tool.on(PointerKind::Press, bind(&drag, &DragAndSnap::pressPiece));
+  tool.on(PointerKind::Release, bind(&drag, &DragAndSnap::releasePiece));
   if (row_.kind != ToolKind::Counter) return;
   for (int n = 1; n <= row_.targets; ++n) {
     if (row_.targetPrefix == "b") target(n).on(PointerKind::Click, bind(this, &ToolGame::bFun));

@@ -309,7 +309,7 @@ class ClosingLoopTest : public ::testing::Test {
   }
   void judge() {
     click("jiangli");
-    for (int i = 0; i < 20 && logic().judge.ld; ++i) rt->advance(rt->frameMs());
+    for (int i = 0; i < 20 && logic().judge.feedbackSlot(); ++i) rt->advance(rt->frameMs());
   }
   std::vector<std::string> verdicts() {
     std::vector<std::string> out;
@@ -468,8 +468,8 @@ TEST_F(PenDotsTest, JudgingBeforeAnyClickIsWrongAndTheJudgeComesBackAfterTheFeed
 // The polyline lies above the next game, so next clears it first, with the
 // record and the pen, and arms the judge: the child comes back to a fresh board.
 TEST_F(PenDotsTest, NextWithThePenInHandLeavesAFreshBoardToComeBackTo) {
-  ASSERT_NE(logic->ld2, nullptr);
-  EXPECT_GT(s->root().childIndex(*logic->sp), s->root().childIndex(*logic->ld2)) << "the polyline lies above the next game";
+  ASSERT_NE(logic->nextSlot(), nullptr);
+  EXPECT_GT(s->root().childIndex(*logic->sp), s->root().childIndex(*logic->nextSlot())) << "the polyline lies above the next game";
   pickUp(s, "pen");
   clickDots(20, 16);
   press(s, "jiangli");

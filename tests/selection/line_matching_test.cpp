@@ -92,8 +92,8 @@ TEST_P(LinePlayTest, TheOverlayLiesAboveTheBoardAndTheNextSlotAndBeneathTheFeedb
   const int sp = s->root().childIndex(overlay(s));
   for (const auto& name : allItems(s)) EXPECT_LT(s->root().childIndex(item(s, name)), sp) << name;
   EXPECT_LT(s->root().childIndex(item(s, "jiangli")), sp);
-  if (logic->ld2) {
-    EXPECT_LT(s->root().childIndex(*logic->ld2), sp);
+  if (logic->nextSlot()) {
+    EXPECT_LT(s->root().childIndex(*logic->nextSlot()), sp);
   }
   press(s, "jiangli");
   ASSERT_NE(feedbackSlotOn(s), nullptr);
