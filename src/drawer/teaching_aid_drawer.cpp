@@ -57,7 +57,7 @@ void TeachingAidDrawer::startBoard() {
 
   // The ink before the work layer, so that the copies lie above it.
   if (pen) {
-    root().addChild(ink->sp);
+    root().addChild(ink->overlay());
     pen->start();
   }
 
