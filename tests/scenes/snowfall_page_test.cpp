@@ -9,7 +9,7 @@ namespace {
 
 class SnowfallPageTest : public SceneFixture {
  protected:
-  Snowfall& snow() { return dynamic_cast<FreeDrag&>(*page->logic()).snow; }
+  const Snowfall& snow() { return dynamic_cast<FreeDrag&>(*page->logic()).snow(); }
 };
 
 TEST_F(SnowfallPageTest, FlakesFallBetweenTheTenLowestPicturesAndTheRest) {
