@@ -249,7 +249,7 @@ TEST_F(LineMatchingTest, ALineBegunOnTheRightIsStoredLeftItemFirstInTheListOfIts
   Screen* s = open(4, "game1");
   ASSERT_NE(s, nullptr);
   clickAll(s, {"b3", "a2"});
-  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists;
+  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists();
   ASSERT_TRUE(lists[2].has_value());
   EXPECT_EQ(lists[2]->left, "a2");
   EXPECT_EQ(lists[2]->right, "b3");
@@ -260,7 +260,7 @@ TEST_F(LineMatchingTest, LeftItemsKeyTheListsWhereTheRowSaysSo) {
   Screen* s = open(10, "game2");
   ASSERT_NE(s, nullptr);
   clickAll(s, {"b6", "a2"});
-  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists;
+  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists();
   ASSERT_EQ(lists.size(), 5u);
   ASSERT_TRUE(lists[1].has_value());
   EXPECT_EQ(lists[1]->right, "b6");
