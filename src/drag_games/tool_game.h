@@ -38,7 +38,6 @@ class ToolGame : public JudgedFrame {
  public:
   ToolGame(Screen& screen, int run, ScreenKind kind, const ToolMember& row);
 
-  // Counter clicks: `bFun` on counters b<n>, `aFun` on counters a<n>.
   // A click on a counter steps it back one frame.
   void stepBack(const PointerEvent& e);
 

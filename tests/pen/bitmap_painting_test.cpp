@@ -26,7 +26,7 @@ class PaintingApp : public PenApp {
   void expectPensHome() {
     for (int k = 0; k <= 2; ++k) EXPECT_EQ(item(s, "a" + std::to_string(k)).position(), homes[static_cast<size_t>(k)]);
   }
-  int indexOf(DisplayObject& o) { return s->root().childIndex(o); }
+  int indexOf(const DisplayObject& o) { return s->root().childIndex(o); }
 
   Screen* s = nullptr;
   BitmapPainting* logic = nullptr;

@@ -284,11 +284,11 @@ TEST_F(LineMatchingTest, AJoinedItemLosesItsHandlerWhereTheRowSaysSoAndStillCatc
   ASSERT_NE(s, nullptr);
   clickAll(s, {"a1", "b1"});
   auto* logic = static_cast<LineMatching*>(s->logic());
-  EXPECT_FALSE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::aFun1));
-  EXPECT_FALSE(item(s, "b1").has(PointerKind::Click, logic, &LineMatching::bFun1));
+  EXPECT_FALSE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::clickLeft));
+  EXPECT_FALSE(item(s, "b1").has(PointerKind::Click, logic, &LineMatching::clickRight));
   EXPECT_TRUE(item(s, "a1").pointerEnabled());
   press(s, "fanhui");
-  EXPECT_TRUE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::aFun1));
+  EXPECT_TRUE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::clickLeft));
 }
 
 TEST_F(LineMatchingTest, ItemClicksPlayNoSound) {
