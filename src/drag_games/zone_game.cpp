@@ -11,6 +11,9 @@ namespace pelmora {
 
 namespace {
 
+constexpr std::string_view kZoneAnimationPrefix = "mc";
+
+
 std::string joined(const std::vector<std::string>& names) {
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
@@ -37,7 +40,7 @@ void ZoneGame::startBoard() {
     for (size_t i = 0; i < row_.zones.size(); ++i) {
       const std::string n = std::to_string(i + 1);
       zone(i).setVisible(false);
-      need("mc" + n).setVisible(false);
+      need(std::string(kZoneAnimationPrefix) + n).setVisible(false);
       need("b" + n).on(PointerKind::Click, bind(this, &ZoneGame::revealZone));
     }
   }
@@ -47,7 +50,7 @@ void ZoneGame::startBoard() {
 void ZoneGame::revealZone(const PointerEvent& e) {
   const int n = numberAfter(e.currentTarget->name(), 1).value_or(0);
   if (n < 1 || n > static_cast<int>(row_.zones.size())) return;
-  Clip& anim = need("mc" + std::to_string(n));
+  Clip& anim = need(std::string(kZoneAnimationPrefix) + std::to_string(n));
   anim.gotoAndPlay(2);
   anim.setVisible(true);
   zone(static_cast<size_t>(n - 1)).setVisible(true);
@@ -136,7 +139,7 @@ void ZoneGame::resetJudgedBoard() {
     for (size_t i = 0; i < row_.zones.size(); ++i) {
       // The animation is hidden where it stands, not sent to a frame.
       zone(i).setVisible(false);
-      need("mc" + std::to_string(i + 1)).setVisible(false);
+      need(std::string(kZoneAnimationPrefix) + std::to_string(i + 1)).setVisible(false);
       zonePasses_[i] = false;
     }
   }

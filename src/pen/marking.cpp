@@ -9,6 +9,10 @@ namespace pelmora {
 
 namespace {
 
+constexpr std::string_view kWordPrefix = "s_hw";
+constexpr std::string_view kWordButtonPrefix = "c";
+
+
 // run, screen, items in judging order, answer, spoken words
 const std::array<MarkingMember, 4> kMembers{{
     {4, "baobao", "b1..b3", "b1", 3},
@@ -40,8 +44,8 @@ void Marking::startBoard() {
   pen.start();
   words_.assign(static_cast<size_t>(row_.words) + 1, Sound());
   for (int k = 1; k <= row_.words; ++k) {
-    words_[static_cast<size_t>(k)] = sound("s_hw" + std::to_string(k));
-    need("c" + std::to_string(k)).on(PointerKind::Click, bind(this, &Marking::sayWord));
+    words_[static_cast<size_t>(k)] = sound(std::string(kWordPrefix) + std::to_string(k));
+    need(std::string(kWordButtonPrefix) + std::to_string(k)).on(PointerKind::Click, bind(this, &Marking::sayWord));
   }
 }
 

@@ -5,21 +5,30 @@
 
 namespace pelmora {
 
+namespace {
+
+constexpr std::string_view kItemSound = "sond";
+constexpr std::string_view kLoopSound = "sond";
+constexpr std::string_view kBackground = "s_bj";
+constexpr std::string_view kWordPrefix = "s_hw";
+
+}  // namespace
+
 ItemPage::ItemPage(Screen& screen, int run, const ItemPageRow& row)
     : ActivityFrame(screen, run, ScreenKind::FirstTeaching), row_(row) {}
 
 void ItemPage::startItems() {
-  if (row_.itemSound) itemSound_ = sound("sond");
-  for (int k = 1; k <= row_.words; ++k) words_.push_back(sound("s_hw" + std::to_string(k)));
+  if (row_.itemSound) itemSound_ = sound(kItemSound);
+  for (int k = 1; k <= row_.words; ++k) words_.push_back(sound(std::string(kWordPrefix) + std::to_string(k)));
   switch (row_.background) {
     case PageBackground::None: break;
     case PageBackground::TwoPasses:
-      background_ = sound("s_bj");
+      background_ = sound(kBackground);
       second_ = background_.play();
       if (second_) second_->onComplete([this] { playBackgroundAgain(); });
       break;
     case PageBackground::LoopAfterIntro:
-      background_ = sound("sond");
+      background_ = sound(kLoopSound);
       loop_.make(background_);
       break;
   }

@@ -21,7 +21,7 @@ void Snowfall::start(Container& host, std::optional<size_t> stackPosition) {
   else host.addChild(layer_);
   flakes_.clear();
   speeds_.clear();
-  timer_ = owner_.setInterval(kMakeEveryMs, [this] { makeFlake(); });
+  owner_.setInterval(kMakeEveryMs, [this] { makeFlake(); });
   owner_.rt().ticker().add(*layer_, bind(this, &Snowfall::moveFlakes));
 }
 

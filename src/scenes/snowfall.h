@@ -47,7 +47,6 @@ class Snowfall {
   std::shared_ptr<Container> layer_;
   std::vector<ClipRef> flakes_;
   std::vector<int> speeds_;
-  TimerId timer_ = 0;
 };
 
 }  // namespace pelmora

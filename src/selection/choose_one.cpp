@@ -5,6 +5,12 @@
 
 namespace pelmora {
 
+namespace {
+
+constexpr std::string_view kRightSound = "s_bj";
+
+}  // namespace
+
 ChooseOne::ChooseOne(Screen& screen, int run, ScreenKind kind, const ChooseOneMember& row)
     : JudgedFrame(screen, run, kind, row.policy.value_or(RearmPolicy::RestartOnly)), row_(row) {
   if (!row.policy) return;
@@ -15,7 +21,7 @@ ChooseOne::ChooseOne(Screen& screen, int run, ScreenKind kind, const ChooseOneMe
 
 void ChooseOne::startBoard() {
   for (int k = 1; k <= row_.options; ++k) need(itemName('a', k)).on(PointerKind::Click, bind(this, &ChooseOne::chooseOption));
-  if (row_.choice == Choice::Answer) rightSound_ = sound("s_bj");
+  if (row_.choice == Choice::Answer) rightSound_ = sound(kRightSound);
   if (row_.slide) displayHome_ = display().position();
 }
 

@@ -28,7 +28,7 @@ void ActivityFrame::makeVoices() {
 }
 
 void ActivityFrame::startIntroTimer() {
-  if (isChainFirst(kind_)) introTimer_ = setTimeout(columns_.introDelayMs, [this] { startIntro(); });
+  if (isChainFirst(kind_)) setTimeout(columns_.introDelayMs, [this] { startIntro(); });
 }
 
 void ActivityFrame::armNarrationAndBack() {

@@ -45,7 +45,6 @@ class ActivityFrame : public ScreenLogic {
   ChannelRef playIntro();
   // Silences every other voice, then plays the narration as the current voice.
   ChannelRef playNarration();
-  const Sound& narration() const { return narration_; }
 
  protected:
   // The building blocks of start(), for screens whose own wiring orders them differently.
@@ -76,7 +75,6 @@ class ActivityFrame : public ScreenLogic {
   Sound intro_;       // qj, rz, bt: the intro voice of a chain-first screen
   Sound narration_;   // qj1, rz1, rz2, g1..g4, bb1
   ChannelRef voice_;
-  TimerId introTimer_ = 0;
   SlotRef next_;
 };
 

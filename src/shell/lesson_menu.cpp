@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 4> kActivities = {"qingjing", "renzhi1", 
 void LessonMenu::start() {
   step([&] { title_ = sound(kTitle); });
   step([&] { goal_ = sound(kGoal); });
-  titleTimer_ = setTimeout(1000, [this] { sayTitle(); });
+  setTimeout(1000, [this] { sayTitle(); });
   step([&] { need(kGoalButton).on(PointerKind::Click, bind(this, &LessonMenu::sayGoal)); });
   activity_ = makeSlot();
   activity_->setName(std::string(kFirstSlot));

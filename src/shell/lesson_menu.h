@@ -22,7 +22,6 @@ class LessonMenu : public ScreenLogic {
   Sound title_;
   Sound goal_;
   ChannelRef voice_;
-  TimerId titleTimer_ = 0;
   SlotRef activity_;
 };
 

@@ -11,7 +11,7 @@ constexpr std::string_view kHomeScreen = "main";
 }  // namespace
 
 void Startup::start() {
-  timer_ = setTimeout(2000, [this] { openHome(); });
+  setTimeout(2000, [this] { openHome(); });
   home_ = makeSlot();
   home_->setName(std::string(kFirstSlot));
 }

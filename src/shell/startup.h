@@ -13,7 +13,6 @@ class Startup : public ScreenLogic {
 
  private:
   SlotRef home_;
-  TimerId timer_ = 0;
 };
 
 }  // namespace pelmora
