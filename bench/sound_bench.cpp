@@ -269,7 +269,7 @@ Press pressBeforeTheNarrationIsMade(bool voiceFolder, int lesson) {
       std::this_thread::sleep_until(due);
     }
     p.untilHeardMs = msSince(pressed);
-    // The sink outlives this runtime, and the next one numbers its channels from 1 again.
+    // The sink outlives this runtime: what it left playing would play on into the next run.
     for (const auto& c : std::vector<ChannelRef>(rt->mixer().playing())) c->stop();
   }
   sched_setaffinity(0, sizeof all, &all);

@@ -1,8 +1,20 @@
 #include "runtime/channel.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace pelmora {
+
+namespace {
+
+// Numbered across the process, not per mixer: a sink that outlives one
+// runtime, or serves two, keys its sounds by these numbers.
+uint64_t newChannelId() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
 
 std::shared_ptr<Channel> Channel::silent(std::string symbol) {
   auto c = std::make_shared<Channel>();
@@ -27,7 +39,7 @@ Mixer::~Mixer() {
 ChannelRef Mixer::play(Scope scope, const package::SoundDef& sound, const PreparedRef& samples, int fromMs) {
   auto c = std::make_shared<Channel>();
   c->mixer_ = this;
-  c->id_ = ++nextId_;
+  c->id_ = newChannelId();
   c->symbol_ = sound.name;
   c->scope_ = std::move(scope);
   c->startedAt_ = clock_;

@@ -26,7 +26,8 @@ class AudioSink {
   // convert(), which runs on the sound bank's worker thread.
   virtual bool wantsSamples() const { return false; }
   virtual std::vector<uint8_t> convert(const Pcm&) { return {}; }
-  // `samples` lives at least as long as the sink holds it.
+  // `samples` lives at least as long as the sink holds it. No two channels
+  // in the process share a number, whichever runtime they belong to.
   virtual void start(uint64_t channel, const package::SoundDef& sound, const PreparedRef& samples, int fromMs) = 0;
   virtual void stop(uint64_t channel) = 0;
 };
@@ -106,7 +107,6 @@ class Mixer {
   size_t waiting_ = 0;
   AudioSink* sink_ = nullptr;
   std::vector<ChannelRef> playing_;
-  uint64_t nextId_ = 0;
 };
 
 }  // namespace pelmora

@@ -65,6 +65,17 @@ TEST_F(ChannelTest, TheRuntimeLetsGoOfItsSinkBeforeItsScreensGo) {
   EXPECT_TRUE(sink.stops.empty());
 }
 
+TEST_F(ChannelTest, ANextRuntimeOnTheSameSinkNeverReusesAChannelNumber) {
+  // What the first runtime left playing plays on in the sink, keyed by its number.
+  sound("voice").play();
+  rt.reset();
+  boot("s");
+  rt->setAudioSink(&sink);
+  sound("voice").play();
+  ASSERT_EQ(sink.starts.size(), 2u);
+  EXPECT_NE(sink.starts[0].channel, sink.starts[1].channel);
+}
+
 TEST_F(ChannelTest, AnAttachedSinkHearsTheRuntimeOnlyWhileTheAttachmentLasts) {
   rt->setAudioSink(nullptr);
   RecordingSink speakers;
