@@ -18,10 +18,10 @@
 #include <sstream>
 #include <thread>
 
-#include "app/script.h"
-#include "backend/mixer_sink.h"
+#include "backends/script.h"
 #include "bench_support.h"
-#include "runtime/renderer.h"
+#include "rendering/renderer.h"
+#include "window/mixer_sink.h"
 
 namespace pelmora::bench {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "judge/judge_terms.h"
-#include "runtime/screen.h"
-#include "shell/screen_kinds.h"
+#include "scene/screen.h"
+#include "tables/judge_terms.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/names.h"
-#include "runtime/runtime.h"
+#include "scene/names.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

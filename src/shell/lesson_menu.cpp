@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/names.h"
-#include "runtime/runtime.h"
+#include "scene/names.h"
+#include "scene/runtime.h"
 #include "shell/click_sound.h"
 #include "shell/one_voice.h"
-#include "shell/screen_kinds.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 

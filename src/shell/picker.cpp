@@ -1,9 +1,9 @@
 #include "shell/picker.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 #include "shell/click_sound.h"
-#include "shell/lesson_runs.h"
-#include "shell/screen_kinds.h"
+#include "tables/lesson_runs.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "shell/screen_kinds.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 

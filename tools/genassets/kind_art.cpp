@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "scene_art.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace gen {
 
