@@ -100,7 +100,7 @@ std::string sceneNarration(const SceneLook& look) {
 void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
   const PlaceLook& where = lookOf(look.place);
   // The frame's own pictures so far, under the place's sky; every frame of the loop shows them.
-  b.root().frames.front().pictures.front().fill = where.sky;
+  setSky(b, where.sky);
   // Under a night sky the title is written in white.
   if (where.light == Light::Moon)
     for (Picture& p : b.root().frames.front().pictures)
