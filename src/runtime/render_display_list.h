@@ -24,7 +24,7 @@ struct DrawnState {
   PixelRect subtree;        // the same with every descendant's
   PixelRect clip;           // where it and its descendants show, if `clipped`
   bool clipped = false;
-  bool slid = false;        // moved since the drawing before, turning and scaling no more, its drawing the same
+  bool slid = false;        // moved since the drawing before, without turning, scaling or drawing otherwise
 };
 
 struct DisplayItem : DrawnState {
