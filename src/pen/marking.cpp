@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/names.h"
-#include "runtime/names.h"
+#include "scene/names.h"
 
 namespace pelmora {
 
