@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/names.h"
-#include "runtime/names.h"
 
 namespace pelmora {
 
@@ -61,8 +60,7 @@ void Marking::xuanze(const PointerEvent& e) {
 void Marking::cFun(const PointerEvent& e) {
   n = numberAfter(e.currentTarget->name(), 1).value_or(0);
   if (n < 1 || n >= static_cast<int>(hw.size())) return;
-  stopVoice();
-  sc = hw[static_cast<size_t>(n)].play();
+  sc = playAsked(hw[static_cast<size_t>(n)]);
 }
 
 bool Marking::rightPattern() const { return framePattern(*this, pattern_); }

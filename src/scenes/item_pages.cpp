@@ -76,7 +76,8 @@ void ItemPage::apply(const Step& s) {
       return;
     case Act::Word: {
       if (n < 1 || n > static_cast<int>(hw.size())) return;
-      ChannelRef c = hw[static_cast<size_t>(n - 1)].play();
+      // Also when it follows the item sound: the click asked for it.
+      ChannelRef c = playAsked(hw[static_cast<size_t>(n - 1)]);
       if (s.on == On::Sc) sc = c;
       else sc2 = c;
       follow(c, s.then);

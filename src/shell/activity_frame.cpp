@@ -89,10 +89,13 @@ ChannelRef ActivityFrame::playIntro() {
 }
 
 ChannelRef ActivityFrame::playNarration() {
-  // The child asked for it: whatever else speaks gives way.
-  silenceVoices(rt());
-  sc = narration.play();
+  sc = playAsked(narration);
   return sc;
+}
+
+ChannelRef ActivityFrame::playAsked(const Sound& voice) {
+  silenceVoices(rt());
+  return voice.play();
 }
 
 void ActivityFrame::yindaoF(const PointerEvent&) {

@@ -44,6 +44,9 @@ class ActivityFrame : public ScreenLogic {
   ChannelRef playIntro();
   // Silences every other voice, then plays the narration on sc.
   ChannelRef playNarration();
+  // A voice the child asked for by a click (the narration, a spoken word):
+  // every other voice of the screens on show stops before it speaks.
+  ChannelRef playAsked(const Sound& voice);
 
   Sound intro;       // qj, rz, bt: the intro voice of a chain-first screen
   Sound narration;   // qj1, rz1, rz2, g1..g4, bb1
