@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/app.h"
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora::bench {
 

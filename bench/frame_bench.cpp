@@ -17,7 +17,7 @@
 #include <cairo.h>
 
 #include "bench_support.h"
-#include "runtime/renderer.h"
+#include "rendering/renderer.h"
 #include "tour.h"
 
 namespace pelmora::bench {

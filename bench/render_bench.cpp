@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "backends/script.h"
 #include "bench_support.h"
-#include "app/script.h"
-#include "runtime/renderer.h"
+#include "rendering/renderer.h"
 
 namespace pelmora::bench {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/script.h"
+#include "backends/script.h"
 #include "bench_support.h"
 #include "package/screen_file.h"
 

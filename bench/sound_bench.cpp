@@ -18,10 +18,10 @@
 #include <sstream>
 #include <thread>
 
-#include "app/script.h"
-#include "backend/mixer_sink.h"
+#include "backends/script.h"
 #include "bench_support.h"
-#include "runtime/renderer.h"
+#include "rendering/renderer.h"
+#include "window/mixer_sink.h"
 
 namespace pelmora::bench {
 
@@ -269,7 +269,7 @@ Press pressBeforeTheNarrationIsMade(bool voiceFolder, int lesson) {
       std::this_thread::sleep_until(due);
     }
     p.untilHeardMs = msSince(pressed);
-    // The sink outlives this runtime, and the next one numbers its channels from 1 again.
+    // The sink outlives this runtime: what it left playing would play on into the next run.
     for (const auto& c : std::vector<ChannelRef>(rt->mixer().playing())) c->stop();
   }
   sched_setaffinity(0, sizeof all, &all);

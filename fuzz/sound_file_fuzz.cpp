@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <variant>
 
+#include "audio/sound_file.h"
 #include "package/screen_file.h"
-#include "runtime/sound_file.h"
 
 using namespace pelmora;
 

@@ -4,42 +4,25 @@
 # the headers its layer lists as allowed exceptions. A header-only upward
 # dependency builds and links; this is what catches it.
 #
-# A file's layer: the layer that lists it or globs its folder; a header
-# without a source of the same name belongs to the layer that globs its
-# folder, or to the one that lists it among its headers.
+# A file's layer: the layer whose folder holds it.
 include(${TABLE})
 
 set(problems "")
 
 foreach(layer IN LISTS LAYERS)
-  set(files ${LAYER_${layer}_SOURCES} ${LAYER_${layer}_HEADERS})
   foreach(dir IN LISTS LAYER_${layer}_DIRS)
-    file(GLOB globbed RELATIVE ${ROOT} ${ROOT}/${dir}/*.cpp)
-    list(APPEND files ${globbed})
-    set(FOLDER_OWNER_${dir} ${layer})
-  endforeach()
-  if(LAYER_${layer}_EXCLUDE)
-    list(REMOVE_ITEM files ${LAYER_${layer}_EXCLUDE})
-  endif()
-  foreach(f IN LISTS files)
-    if(DEFINED OWNER_${f} AND NOT OWNER_${f} STREQUAL layer)
-      list(APPEND problems "${f}: in two layers, ${OWNER_${f}} and ${layer}")
+    if(DEFINED FOLDER_OWNER_${dir})
+      list(APPEND problems "${dir}: in two layers, ${FOLDER_OWNER_${dir}} and ${layer}")
     endif()
-    set(OWNER_${f} ${layer})
+    set(FOLDER_OWNER_${dir} ${layer})
   endforeach()
 endforeach()
 
 file(GLOB_RECURSE all_files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
 list(SORT all_files)
 foreach(f IN LISTS all_files)
-  if(DEFINED OWNER_${f})
-    continue()
-  endif()
   get_filename_component(dir ${f} DIRECTORY)
-  string(REGEX REPLACE "\\.h$" ".cpp" source ${f})
-  if(f MATCHES "\\.h$" AND DEFINED OWNER_${source})
-    set(OWNER_${f} ${OWNER_${source}})
-  elseif(f MATCHES "\\.h$" AND DEFINED FOLDER_OWNER_${dir})
+  if(DEFINED FOLDER_OWNER_${dir})
     set(OWNER_${f} ${FOLDER_OWNER_${dir}})
   else()
     list(APPEND problems "${f}: in no layer of the table")

@@ -8,7 +8,7 @@
 
 #include "app/screens.h"
 #include "scenes/scene_screens.h"
-#include "shell/screen_kinds.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 

@@ -9,28 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/runtime.h"
+#include "backends/backend.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 
-inline constexpr const char* kRootScreen = "pelmora";
 // The home screen, which the start-up screen hands over to.
 inline constexpr const char* kHomeScreen = "main";
-
-struct AppOptions {
-  bool headless = false;
-  std::optional<std::filesystem::path> assets;   // the application folder
-  std::optional<std::string> script;             // headless: a script file, "-" for standard input
-  int64_t runMs = -1;                            // headless without a script: how long to run
-  int64_t quitAfterMs = -1;                      // window: end by itself after this much real time
-  std::optional<uint64_t> seed;
-  int windowWidth = 1280;
-  int windowHeight = 720;
-  bool fullscreen = false;
-  bool labels = false;                           // show every screen's corner label, for testers
-  bool log = false;                              // window: echo the debug log on standard output
-  bool help = false;
-};
 
 // Parses the command line; an error message when it cannot.
 std::variant<AppOptions, std::string> parseArgs(const std::vector<std::string>& args);

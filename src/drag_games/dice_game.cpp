@@ -1,6 +1,6 @@
 #include "drag_games/dice_game.h"
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

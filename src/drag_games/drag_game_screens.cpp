@@ -7,8 +7,8 @@
 #include "drag_games/rotation_game.h"
 #include "drag_games/tool_game.h"
 #include "drag_games/zone_game.h"
-#include "shell/lesson_runs.h"
 #include "shell/registry.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 

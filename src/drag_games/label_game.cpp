@@ -1,6 +1,6 @@
 #include "drag_games/label_game.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 
 #include <string>
 

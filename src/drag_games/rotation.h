@@ -3,7 +3,7 @@
 // positive step. Used by the rotation games and by the drawer's copies.
 #pragma once
 
-#include "runtime/screen.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

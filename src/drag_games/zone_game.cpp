@@ -1,6 +1,6 @@
 #include "drag_games/zone_game.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 
 #include <algorithm>
 

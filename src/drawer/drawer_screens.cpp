@@ -1,8 +1,8 @@
 #include "drawer/drawer_screens.h"
 
 #include "drawer/teaching_aid_drawer.h"
-#include "shell/lesson_runs.h"
 #include "shell/registry.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 

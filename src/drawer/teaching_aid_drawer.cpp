@@ -1,13 +1,13 @@
 #include "drawer/teaching_aid_drawer.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 
 #include <sstream>
 #include <string>
 
 #include "judge/hit_test.h"
 #include "judge/kind_num.h"
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

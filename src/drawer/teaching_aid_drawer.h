@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "drag_games/rotation.h"
-#include "drawer/drawer_members.h"
 #include "pen/pen_tool.h"
 #include "pen/vector_ink.h"
 #include "shell/activity_frame.h"
+#include "tables/drawer_members.h"
 
 namespace pelmora {
 

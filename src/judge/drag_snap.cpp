@@ -1,7 +1,7 @@
 #include "judge/drag_snap.h"
 
 #include "judge/kind_num.h"
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

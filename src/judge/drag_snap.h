@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "judge/hit_test.h"
-#include "runtime/screen.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

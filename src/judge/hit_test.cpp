@@ -1,6 +1,6 @@
 #include "judge/hit_test.h"
 
-#include "runtime/display_object.h"
+#include "scene/display_object.h"
 
 namespace pelmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

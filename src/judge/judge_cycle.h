@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "judge/judge_terms.h"
-#include "runtime/screen.h"
+#include "scene/screen.h"
+#include "tables/judge_terms.h"
 
 namespace pelmora {
 

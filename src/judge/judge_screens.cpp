@@ -2,8 +2,8 @@
 
 #include "judge/judged_frame.h"
 #include "judge/kind_match.h"
-#include "shell/lesson_runs.h"
 #include "shell/registry.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 

@@ -1,7 +1,7 @@
 #include "judge/kind_match.h"
 
 #include "judge/kind_num.h"
-#include "runtime/names.h"
+#include "scene/names.h"
 
 namespace pelmora {
 

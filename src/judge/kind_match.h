@@ -5,8 +5,8 @@
 
 #include "judge/drag_snap.h"
 #include "judge/judged_frame.h"
-#include "judge/kind_members.h"
 #include "judge/kind_rule.h"
+#include "tables/kind_members.h"
 
 namespace pelmora {
 

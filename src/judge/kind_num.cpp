@@ -1,7 +1,7 @@
 #include "judge/kind_num.h"
 
-#include "runtime/clip.h"
-#include "runtime/names.h"
+#include "scene/clip.h"
+#include "scene/names.h"
 
 namespace pelmora {
 

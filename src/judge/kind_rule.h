@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "judge/drag_snap.h"
-#include "judge/judge_terms.h"
+#include "tables/judge_terms.h"
 
 namespace pelmora {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "pen/pen_frame.h"
-#include "runtime/bitmap.h"
-#include "runtime/ink.h"
+#include "scene/bitmap.h"
+#include "scene/ink.h"
 
 namespace pelmora {
 

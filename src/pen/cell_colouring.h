@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "pen/colouring_members.h"
 #include "pen/pen_tool.h"
+#include "tables/colouring_members.h"
 
 namespace pelmora {
 

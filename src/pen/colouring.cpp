@@ -1,6 +1,6 @@
 #include "pen/colouring.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 
 namespace pelmora {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "pen/cell_colouring.h"
-#include "pen/colouring_members.h"
 #include "pen/pen_frame.h"
+#include "tables/colouring_members.h"
 
 namespace pelmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/names.h"
+#include "scene/names.h"
 
 namespace pelmora {
 

@@ -1,6 +1,6 @@
 #include "pen/pen_and_drag.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 
 namespace pelmora {
 

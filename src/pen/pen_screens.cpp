@@ -7,8 +7,8 @@
 #include "pen/marking.h"
 #include "pen/pen_and_drag.h"
 #include "shell/activity_frame.h"
-#include "shell/lesson_runs.h"
 #include "shell/registry.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "runtime/names.h"
-#include "runtime/runtime.h"
+#include "scene/names.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pen/pen_variants.h"
-#include "runtime/screen.h"
+#include "scene/screen.h"
+#include "tables/pen_variants.h"
 
 namespace pelmora {
 

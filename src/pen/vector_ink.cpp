@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/ink.h"
-#include "runtime/screen.h"
+#include "scene/ink.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

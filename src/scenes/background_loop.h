@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "runtime/sound.h"
+#include "scene/sound.h"
 
 namespace pelmora {
 

@@ -1,11 +1,11 @@
 #include "scenes/scene_screens.h"
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 #include "scenes/item_pages.h"
 #include "scenes/scenes.h"
 #include "scenes/self_ending.h"
-#include "shell/lesson_runs.h"
 #include "shell/registry.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 

@@ -1,7 +1,7 @@
 #include "scenes/self_ending.h"
 
-#include "runtime/clip.h"
-#include "runtime/runtime.h"
+#include "scene/clip.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

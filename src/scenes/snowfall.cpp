@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

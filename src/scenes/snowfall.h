@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/clip.h"
-#include "runtime/screen.h"
+#include "scene/clip.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

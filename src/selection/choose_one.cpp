@@ -1,6 +1,6 @@
 #include "selection/choose_one.h"
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 #include "selection/items.h"
 
 namespace pelmora {

@@ -16,7 +16,7 @@
 
 #include "judge/judged_frame.h"
 #include "pen/pen_tool.h"
-#include "runtime/ink.h"
+#include "scene/ink.h"
 
 namespace pelmora {
 

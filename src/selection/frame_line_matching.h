@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "judge/judged_frame.h"
-#include "runtime/ink.h"
+#include "scene/ink.h"
 
 namespace pelmora {
 

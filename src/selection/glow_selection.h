@@ -3,7 +3,7 @@
 // to none. Whether an item glows is a property of its picture alone.
 #pragma once
 
-#include "runtime/display_object.h"
+#include "scene/display_object.h"
 
 namespace pelmora {
 

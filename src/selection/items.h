@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "runtime/display_object.h"
-#include "runtime/names.h"
+#include "scene/display_object.h"
+#include "scene/names.h"
 
 namespace pelmora {
 

@@ -1,6 +1,6 @@
 #include "selection/line_matching.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 #include "selection/items.h"
 
 namespace pelmora {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "judge/judged_frame.h"
-#include "selection/line_members.h"
-#include "runtime/ink.h"
+#include "scene/ink.h"
 #include "selection/glow_selection.h"
+#include "tables/line_members.h"
 
 namespace pelmora {
 

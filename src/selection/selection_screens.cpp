@@ -6,8 +6,8 @@
 #include "selection/frame_line_matching.h"
 #include "selection/line_matching.h"
 #include "selection/swap.h"
-#include "shell/lesson_runs.h"
 #include "shell/registry.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 

@@ -1,6 +1,6 @@
 #include "shell/activity_frame.h"
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 #include "shell/click_sound.h"
 #include "shell/one_voice.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/screen.h"
-#include "shell/screen_kinds.h"
+#include "scene/screen.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 

@@ -1,6 +1,6 @@
 #include "shell/click_sound.h"
 
-#include "runtime/screen.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

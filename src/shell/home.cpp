@@ -1,7 +1,7 @@
 #include "shell/home.h"
 
-#include "runtime/names.h"
-#include "runtime/runtime.h"
+#include "scene/names.h"
+#include "scene/runtime.h"
 
 namespace pelmora {
 

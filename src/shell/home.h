@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/screen.h"
+#include "scene/screen.h"
 #include "shell/click_sound.h"
 
 namespace pelmora {

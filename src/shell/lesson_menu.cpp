@@ -1,7 +1,7 @@
 #include "shell/lesson_menu.h"
 
-#include "runtime/names.h"
-#include "runtime/runtime.h"
+#include "scene/names.h"
+#include "scene/runtime.h"
 #include "shell/click_sound.h"
 #include "shell/one_voice.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/screen.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

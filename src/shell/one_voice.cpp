@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "runtime/runtime.h"
-#include "shell/screen_kinds.h"
+#include "scene/runtime.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 

@@ -1,6 +1,6 @@
 #include "shell/picker.h"
 
-#include "runtime/names.h"
+#include "scene/names.h"
 #include "shell/click_sound.h"
 
 namespace pelmora {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/screen.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

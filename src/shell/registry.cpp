@@ -3,9 +3,9 @@
 #include "shell/activity_frame.h"
 #include "shell/home.h"
 #include "shell/lesson_menu.h"
-#include "shell/lesson_runs.h"
 #include "shell/picker.h"
 #include "shell/startup.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/screen.h"
+#include "scene/screen.h"
 #include "shell/screen_claims.h"
 
 namespace pelmora {

@@ -1,7 +1,7 @@
 // The start-up screen: shows itself for 2000 ms, then opens the home screen above.
 #pragma once
 
-#include "runtime/screen.h"
+#include "scene/screen.h"
 
 namespace pelmora {
 

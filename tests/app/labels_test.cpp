@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "app/app.h"
-#include "app/script.h"
-#include "runtime/renderer.h"
-#include "shell/screen_kinds.h"
+#include "backends/script.h"
+#include "rendering/renderer.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora::test {
 

@@ -1,6 +1,6 @@
 #include "drag_games/drag_game_app.h"
 
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

@@ -17,9 +17,9 @@
 #include "drag_games/zone_game.h"
 #include "judge/kind_num.h"
 #include "package/screen_file.h"
-#include "runtime/pictures.h"
-#include "shell/lesson_runs.h"
+#include "scene/pictures.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

@@ -7,7 +7,7 @@
 
 #include "drag_games/drag_game_app.h"
 #include "judge/kind_num.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const ZoneMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const DrawerRow& row, std::ostream* os) { *os << "run " << row.run << " " << row.screen; }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "drawer/drawer_members.h"
 #include "drawer/teaching_aid_drawer.h"
 #include "judge/judge_app.h"
+#include "tables/drawer_members.h"
 
 namespace pelmora {
 void PrintTo(const DrawerRow& row, std::ostream* os);

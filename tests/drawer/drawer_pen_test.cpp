@@ -6,7 +6,7 @@
 #include "drawer/drawer_app.h"
 #include "pen/pen_tool.h"
 #include "pen/vector_ink.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

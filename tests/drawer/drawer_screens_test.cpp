@@ -2,7 +2,7 @@
 // at the places its screen file gives: scroll, take an aid out, move and
 // turn its copy, hide and show the drawer, restart, and back.
 #include "drawer/drawer_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

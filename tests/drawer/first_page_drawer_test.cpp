@@ -1,7 +1,7 @@
 // The drawer on run 10's first teaching page: shut until the handle opens
 // it, its copies beneath `dd` and beneath the second teaching page.
 #include "drawer/drawer_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

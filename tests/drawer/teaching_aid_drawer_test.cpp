@@ -8,7 +8,7 @@
 
 #include "drawer/drawer_app.h"
 #include "drawer/drawer_board.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

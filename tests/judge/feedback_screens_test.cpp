@@ -2,7 +2,7 @@
 // from its first frame to its last and stands there, and leaves the frame's
 // buttons within reach while it plays; a "try again" is gentle.
 #include "judge/judge_cycle.h"
-#include "runtime/renderer.h"
+#include "rendering/renderer.h"
 #include "support/app_fixture.h"
 
 namespace pelmora::test {

@@ -9,7 +9,7 @@
 #include "judge/kind_match.h"
 #include "judge/kind_num.h"
 #include "scenes/scene_screens.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

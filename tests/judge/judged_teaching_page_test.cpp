@@ -2,7 +2,7 @@
 // once per restart, with its feedback in `ld2` above its next slot `ld`.
 #include "judge/judge_app.h"
 #include "judge/kind_match.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

@@ -2,8 +2,8 @@
 // its slots are drawn at the size the snapped piece takes, so that a placed
 // piece fills its place, and what was placed, right or wrong, stays plain.
 #include "judge/judge_app.h"
-#include "judge/kind_members.h"
-#include "runtime/clip.h"
+#include "scene/clip.h"
+#include "tables/kind_members.h"
 
 namespace pelmora::test {
 

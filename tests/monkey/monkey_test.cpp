@@ -9,8 +9,8 @@
 #include "monkey.h"
 #include "scenes/scene_screens.h"
 #include "shell/activity_frame.h"
-#include "shell/lesson_runs.h"
 #include "support/temp_app.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "pen/colouring.h"
 
 #include "pen/pen_app.h"
-#include "shell/lesson_runs.h"
 #include "support/temp_app.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const ColouringMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

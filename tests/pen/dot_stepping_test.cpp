@@ -1,7 +1,7 @@
 #include "pen/dot_stepping.h"
 
 #include "pen/pen_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

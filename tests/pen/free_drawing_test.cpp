@@ -1,7 +1,7 @@
 #include "pen/free_drawing.h"
 
 #include "pen/pen_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const FreeDrawingMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

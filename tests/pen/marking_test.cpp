@@ -1,8 +1,8 @@
 #include "pen/marking.h"
 
-#include "runtime/names.h"
 #include "pen/pen_app.h"
-#include "shell/lesson_runs.h"
+#include "scene/names.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const MarkingMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

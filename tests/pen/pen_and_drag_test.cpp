@@ -2,7 +2,7 @@
 
 #include "judge/kind_num.h"
 #include "pen/pen_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const PenDragMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

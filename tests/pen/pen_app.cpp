@@ -2,7 +2,7 @@
 
 #include "drawer/teaching_aid_drawer.h"
 #include "selection/click_order.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 #include "tour.h"
 
 namespace pelmora::test {

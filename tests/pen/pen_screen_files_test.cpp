@@ -5,11 +5,11 @@
 
 #include "pen/colouring.h"
 #include "pen/dot_stepping.h"
-#include "runtime/names.h"
 #include "pen/marking.h"
 #include "pen/pen_and_drag.h"
 #include "pen/pen_app.h"
-#include "shell/screen_rows.h"
+#include "scene/names.h"
+#include "tables/screen_rows.h"
 
 namespace pelmora {
 void PrintTo(const PenVariant& v, std::ostream* os);

@@ -2,7 +2,7 @@
 
 #include "pen/pen_app.h"
 #include "shell/activity_frame.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const PenVariant& v, std::ostream* os) { *os << "run " << v.run << " " << v.screen; }

@@ -4,12 +4,12 @@
 // 1000 ms (500 ms on runs 6, 7 and 13); the intro, the narration and the
 // words last as long as their speech, the item sound 600 ms.
 #include "app/app.h"
-#include "runtime/voices.h"
+#include "audio/voices.h"
 #include "scenes/item_pages.h"
 #include "scenes/scene_fixture.h"
-#include "shell/lesson_runs.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_app.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

@@ -1,6 +1,6 @@
 #include "scenes/scene_fixture.h"
 
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

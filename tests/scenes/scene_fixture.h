@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 #include "support/app_fixture.h"
 
 namespace pelmora::test {

@@ -2,7 +2,7 @@
 #include "selection/choose_and_place.h"
 
 #include "selection/selection_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

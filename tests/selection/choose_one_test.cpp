@@ -2,7 +2,7 @@
 #include "selection/choose_one.h"
 
 #include "selection/selection_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const ChooseOneMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

@@ -7,8 +7,8 @@
 
 #include "pen/pen_app.h"
 #include "selection/selection_app.h"
-#include "shell/lesson_runs.h"
 #include "support/temp_app.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const ClickOrderMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

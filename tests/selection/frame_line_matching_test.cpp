@@ -2,7 +2,7 @@
 #include "selection/frame_line_matching.h"
 
 #include "selection/selection_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

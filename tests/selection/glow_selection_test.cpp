@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/container.h"
+#include "scene/container.h"
 #include "support/temp_app.h"
 
 namespace pelmora::test {

@@ -3,7 +3,7 @@
 #include "selection/line_matching.h"
 
 #include "selection/selection_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const LineMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

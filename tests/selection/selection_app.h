@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "judge/judge_app.h"
-#include "runtime/ink.h"
+#include "scene/ink.h"
 
 namespace pelmora::test {
 

@@ -6,18 +6,18 @@
 
 #include "app/app.h"
 #include "package/screen_file.h"
-#include "runtime/pictures.h"
+#include "scene/names.h"
+#include "scene/pictures.h"
 #include "selection/choose_and_place.h"
 #include "selection/choose_one.h"
 #include "selection/click_order.h"
 #include "selection/frame_line_matching.h"
 #include "selection/line_matching.h"
 #include "selection/selection_app.h"
-#include "shell/screen_kinds.h"
 #include "selection/swap.h"
-#include "runtime/names.h"
-#include "shell/lesson_runs.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora::test {
 

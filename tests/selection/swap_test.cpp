@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "selection/selection_app.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora {
 void PrintTo(const SwapMember& m, std::ostream* os) { *os << "run " << m.run << " " << m.screen; }

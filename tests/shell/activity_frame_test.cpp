@@ -1,6 +1,6 @@
 #include "shell/activity_frame.h"
-#include "shell/lesson_runs.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

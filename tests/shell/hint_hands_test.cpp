@@ -11,7 +11,7 @@
 
 #include "app/app.h"
 #include "package/screen_file.h"
-#include "runtime/clip.h"
+#include "scene/clip.h"
 #include "tour.h"
 
 namespace pelmora::test {

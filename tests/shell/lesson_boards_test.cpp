@@ -14,12 +14,12 @@
 
 #include "judge/judged_frame.h"
 #include "judge/kind_num.h"
-#include "runtime/clip.h"
-#include "runtime/names.h"
-#include "runtime/renderer.h"
-#include "shell/lesson_runs.h"
-#include "shell/screen_kinds.h"
+#include "rendering/renderer.h"
+#include "scene/clip.h"
+#include "scene/names.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora::test {
 

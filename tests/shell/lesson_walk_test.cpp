@@ -1,7 +1,7 @@
 // Every lesson's nine screens, reached the way a child reaches them and
 // left by back, leave nothing running behind.
-#include "shell/lesson_runs.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

@@ -3,9 +3,9 @@
 // sound has a text), as the child hears it; tones and item sounds may stay beneath.
 #include <algorithm>
 
-#include "shell/lesson_runs.h"
-#include "shell/screen_kinds.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora::test {
 

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "package/screen_file.h"
-#include "runtime/pictures.h"
-#include "shell/lesson_runs.h"
+#include "scene/pictures.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::test {
 

@@ -3,10 +3,10 @@
 // asked for where pressing it does nothing.
 #include <algorithm>
 
-#include "runtime/speech.h"
-#include "shell/lesson_runs.h"
-#include "shell/screen_kinds.h"
+#include "audio/speech.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora::test {
 

@@ -4,11 +4,11 @@
 // when its samples end; an intro is heard soon after the click that opened
 // its screen.
 #include "app/app.h"
-#include "runtime/sound_file.h"
-#include "runtime/voices.h"
-#include "shell/lesson_runs.h"
-#include "shell/screen_kinds.h"
+#include "audio/sound_file.h"
+#include "audio/voices.h"
 #include "support/app_fixture.h"
+#include "tables/lesson_runs.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora::test {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/app.h"
-#include "app/script.h"
+#include "backends/script.h"
 #include "support/temp_app.h"
 
 namespace pelmora::test {

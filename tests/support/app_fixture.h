@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "package/screen_file.h"
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 #include "support/temp_app.h"
 
 namespace pelmora::test {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "package/screen_file.h"
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora::test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/screen_kinds.h"
+#include "tables/screen_kinds.h"
 
 namespace gen {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "drawer/drawer_members.h"
 #include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
 #include "pen_art.h"
 #include "scene_art.h"
 #include "screens.h"
+#include "tables/drawer_members.h"
 
 namespace gen {
 

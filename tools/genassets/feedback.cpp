@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "art.h"
-#include "judge/judge_terms.h"
 #include "screens.h"
+#include "tables/judge_terms.h"
 
 namespace gen {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "art.h"
-#include "shell/lesson_runs.h"
 #include "shell/screen_claims.h"
-#include "shell/screen_kinds.h"
-#include "shell/screen_rows.h"
+#include "tables/lesson_runs.h"
+#include "tables/screen_kinds.h"
+#include "tables/screen_rows.h"
 
 namespace gen {
 

@@ -11,9 +11,9 @@
 
 #include "drag_game_boards.h"
 #include "frame.h"
-#include "judge/kind_members.h"
 #include "kind_art.h"
 #include "screens.h"
+#include "tables/kind_members.h"
 
 namespace gen {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "scene_art.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace gen {
 
@@ -49,27 +49,22 @@ Middle middleOf(int kind, double cx, double cy, double size) {
   return {cx, cy, r};
 }
 
-// The lowest point of the outline straight below x: where a string or a stick leaves it.
-double bottomAt(const std::vector<Vec2>& shape, double x) {
-  double low = -1e9;
+// The farthest point of the outline along `along` on the line where `across`
+// is `at`: the lowest point below an x, or the rightmost at a height.
+double farthestAt(const std::vector<Vec2>& shape, double Vec2::*across, double Vec2::*along, double at) {
+  double far = -1e9;
   for (size_t i = 0; i < shape.size(); ++i) {
     const Vec2 a = shape[i], b = shape[(i + 1) % shape.size()];
-    if ((a.x - x) * (b.x - x) > 0 || a.x == b.x) continue;
-    low = std::max(low, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+    if ((a.*across - at) * (b.*across - at) > 0 || a.*across == b.*across) continue;
+    far = std::max(far, a.*along + (b.*along - a.*along) * (at - a.*across) / (b.*across - a.*across));
   }
-  return low;
+  return far;
 }
 
-// The rightmost point of the outline at height y.
-double rightAt(const std::vector<Vec2>& shape, double y) {
-  double right = -1e9;
-  for (size_t i = 0; i < shape.size(); ++i) {
-    const Vec2 a = shape[i], b = shape[(i + 1) % shape.size()];
-    if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
-    right = std::max(right, a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
-  }
-  return right;
-}
+// Where a string or a stick leaves the outline, straight below x.
+double bottomAt(const std::vector<Vec2>& shape, double x) { return farthestAt(shape, &Vec2::x, &Vec2::y, x); }
+
+double rightAt(const std::vector<Vec2>& shape, double y) { return farthestAt(shape, &Vec2::y, &Vec2::x, y); }
 
 double lowest(const std::vector<Vec2>& shape) {
   double low = -1e9;

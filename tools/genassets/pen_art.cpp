@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "kind_art.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace gen {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "art.h"
-#include "pen/pen_variants.h"
+#include "tables/pen_variants.h"
 
 namespace gen {
 

@@ -10,9 +10,9 @@
 #include "drawer_art.h"
 #include "frame.h"
 #include "kind_art.h"
-#include "pen/colouring_members.h"
 #include "pen_art.h"
 #include "screens.h"
+#include "tables/colouring_members.h"
 
 namespace gen {
 

@@ -18,7 +18,7 @@
 #include "pen_art.h"
 #include "scene_art.h"
 #include "screens.h"
-#include "selection/line_members.h"
+#include "tables/line_members.h"
 
 namespace gen {
 

@@ -2,7 +2,7 @@
 // theme lays them out: OUTDIR/hicolor/NxN/apps/pelmora.png.
 #include <iostream>
 
-#include "app/icon.h"
+#include "backends/icon.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -9,8 +9,8 @@
 
 #include "app/app.h"
 #include "monkey.h"
-#include "shell/lesson_runs.h"
 #include "shell/registry.h"
+#include "tables/lesson_runs.h"
 
 using namespace pelmora;
 

@@ -11,7 +11,7 @@
 
 #include "app/app.h"
 #include "shell/activity_frame.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #define PELMORA_MONKEY_SANITIZED 1

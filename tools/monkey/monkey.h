@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/script.h"
-#include "runtime/renderer.h"
-#include "runtime/runtime.h"
+#include "backends/script.h"
+#include "rendering/renderer.h"
+#include "scene/runtime.h"
 
 namespace pelmora::monkey {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "app/script.h"
+#include "backends/script.h"
 #include "pen/bitmap_painting.h"
-#include "shell/lesson_runs.h"
+#include "tables/lesson_runs.h"
 
 namespace pelmora::tour {
 

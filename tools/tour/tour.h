@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/runtime.h"
+#include "scene/runtime.h"
 
 namespace pelmora::tour {
 

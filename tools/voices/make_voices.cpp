@@ -26,8 +26,8 @@
 #include <set>
 #include <sstream>
 
-#include "runtime/sound_file.h"
-#include "runtime/voices.h"
+#include "audio/sound_file.h"
+#include "audio/voices.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "app/app.h"
-#include "runtime/voices.h"
+#include "audio/voices.h"
 
 int main(int argc, char** argv) {
   std::optional<std::filesystem::path> given;

@@ -7,7 +7,7 @@
 
 #include <cairo.h>
 
-#include "backend/letterbox.h"
+#include "window/letterbox.h"
 
 namespace pelmora {
 

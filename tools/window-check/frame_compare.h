@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/letterbox.h"
+#include "window/letterbox.h"
 
 namespace pelmora {
 

@@ -30,10 +30,10 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "app/icon.h"
-#include "app/script.h"
+#include "backends/icon.h"
+#include "backends/script.h"
 #include "frame_compare.h"
-#include "runtime/renderer.h"
+#include "rendering/renderer.h"
 
 // Last: Xlib's macros (None, Status, Bool) would clash with names above.
 #include <X11/Xatom.h>
