@@ -4,6 +4,12 @@
 
 namespace pelmora {
 
+namespace {
+
+constexpr std::string_view kDie = "shaizi";
+
+}  // namespace
+
 int diceFace(double u) {
   // round(5u) with halves up is the number of the bounds 0.5, 1.5, .. 4.5
   // that 5u reaches; comparing avoids the error of adding one half just below a bound.
@@ -20,21 +26,21 @@ DiceGame::DiceGame(Screen& screen, int run, ScreenKind kind, const DiceMember& r
 
 void DiceGame::startBoard() {
   drag.start();
-  need("shaizi").on(PointerKind::Click, bind(this, &DiceGame::yao));
+  need(kDie).on(PointerKind::Click, bind(this, &DiceGame::roll));
 }
 
-void DiceGame::yao(const PointerEvent&) {
-  need("shaizi").gotoAndPlay(2);
+void DiceGame::roll(const PointerEvent&) {
+  need(kDie).gotoAndPlay(2);
   // A click during a roll starts the roll again: one face, shown a roll's
   // length after the latest click.
-  if (t) rt().clearTimer(t);
-  t = setTimeout(row_.rollMs, [this] { dianshu(); });
+  if (rollTimer_) rt().clearTimer(rollTimer_);
+  rollTimer_ = setTimeout(row_.rollMs, [this] { showFace(); });
 }
 
-void DiceGame::dianshu() {
-  t = 0;
-  n = std::to_string(diceFace(rt().random()));
-  need("shaizi").gotoAndStop("f" + n);
+void DiceGame::showFace() {
+  rollTimer_ = 0;
+  face_ = std::to_string(diceFace(rt().random()));
+  need(kDie).gotoAndStop("f" + face_);
 }
 
 }  // namespace pelmora

@@ -29,14 +29,14 @@ class DiceGame : public ActivityFrame {
  public:
   DiceGame(Screen& screen, int run, ScreenKind kind, const DiceMember& row);
 
-  void yao(const PointerEvent& e);   // click on the die: a roll
-  void dianshu();                    // the roll's end: a face drawn and shown
+  void roll(const PointerEvent& e);   // click on the die
+  void showFace();                    // the roll's end: a face drawn and shown
 
   const DiceMember& row() const { return row_; }
 
   DragAndSnap drag;
-  // `t`, which a third game keeps for no intro, holds the pending roll's timer; 0 when the die rests.
-  std::string n;           // the face last drawn, "1" to "6"
+  // The face last drawn, "1" to "6".
+  const std::string& face() const { return face_; }
 
  protected:
   void startBoard() override;
@@ -44,6 +44,8 @@ class DiceGame : public ActivityFrame {
 
  private:
   DiceMember row_;
+  TimerId rollTimer_ = 0;   // the pending roll's; 0 when the die rests
+  std::string face_;
 };
 
 }  // namespace pelmora

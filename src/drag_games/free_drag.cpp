@@ -5,7 +5,7 @@ namespace pelmora {
 FreeDrag::FreeDrag(Screen& screen, int run, ScreenKind kind, const FreeDragMember& row)
     : ActivityFrame(screen, run, kind),
       drag(*this, pieceDrag({row.pieces, row.slots}, !row.transparentSlots)),
-      snow(*this),
+      snow_(*this),
       row_(row) {
   if (row.drop == FreeDrop::SnapOnOverlap) drag.dropAction = [this](Clip& piece) { drag.snapOnOverlap(piece); };
   else drag.dropAction = nullptr;
@@ -14,7 +14,7 @@ FreeDrag::FreeDrag(Screen& screen, int run, ScreenKind kind, const FreeDragMembe
 void FreeDrag::startBoard() {
   if (row_.holdsFirstFrame) root().gotoAndStop(1);
   // After the next slot, which must stay above the flakes.
-  if (row_.flakeLayer) snow.start(root(), *row_.flakeLayer);
+  if (row_.flakeLayer) snow_.start(root(), *row_.flakeLayer);
   drag.start();
 }
 

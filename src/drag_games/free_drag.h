@@ -41,13 +41,14 @@ class FreeDrag : public ActivityFrame {
   const FreeDragMember& row() const { return row_; }
 
   DragAndSnap drag;
-  Snowfall snow;
+  const Snowfall& snow() const { return snow_; }
 
  protected:
   void startBoard() override;
   void resetBoard() override;
 
  private:
+  Snowfall snow_;
   FreeDragMember row_;
 };
 

@@ -15,7 +15,7 @@ LabelGame::LabelGame(Screen& screen, int run, ScreenKind kind, const LabelMember
       row_(row) {
   if (row.switchSlots) drag.dropAction = [this](Clip& piece) { slotSwitch(piece); };
   else drag.dropAction = nullptr;
-  judge.rule = [this] { return panduan(); };
+  judge.rule = [this] { return verdict(); };
 }
 
 void LabelGame::slotSwitch(Clip& piece) {
@@ -29,18 +29,17 @@ void LabelGame::slotSwitch(Clip& piece) {
   }
 }
 
-bool LabelGame::panduan() {
-  f1 = false;
+bool LabelGame::verdict() {
+  // Every clip read so far says "dui".
+  bool right = false;
   for (int i = 1; i <= row_.read; ++i) {
-    f1 = drag.slot(i).currentLabel() == "dui";
-    if (!f1) break;
+    right = drag.slot(i).currentLabel() == "dui";
+    if (!right) break;
   }
-  flag = f1;
-  return flag;
+  return right;
 }
 
 void LabelGame::resetJudgedBoard() {
-  f1 = flag = false;
   if (row_.switchSlots) {
     for (int i = 1; i <= row_.read; ++i) drag.slot(i).gotoAndStop(1);
     for (int k = 1; k <= row_.pieces; ++k) drag.piece(k).setVisible(true);

@@ -27,13 +27,10 @@ class LabelGame : public JudgedFrame {
  public:
   LabelGame(Screen& screen, int run, ScreenKind kind, const LabelMember& row);
 
-  bool panduan();
+  bool verdict();
   const LabelMember& row() const { return row_; }
 
   DragAndSnap drag;
-  bool f1 = false;     // every clip read so far says "dui"
-  bool flag = false;
-
  protected:
   void startBoard() override { drag.start(); }
   void resetJudgedBoard() override;

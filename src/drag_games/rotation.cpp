@@ -4,10 +4,10 @@ namespace pelmora {
 
 void Rotation::arm(DisplayObject& item) {
   item.setDoubleClickEnabled(true);
-  item.on(PointerKind::DoubleClick, bind(this, &Rotation::xuanzhuan));
+  item.on(PointerKind::DoubleClick, bind(this, &Rotation::turn));
 }
 
 // The item the handler is registered on turns, whatever picture inside it was hit.
-void Rotation::xuanzhuan(const PointerEvent& e) { e.currentTarget->rotateBy(rotationStep_); }
+void Rotation::turn(const PointerEvent& e) { e.currentTarget->rotateBy(rotationStep_); }
 
 }  // namespace pelmora

@@ -13,7 +13,7 @@ class Rotation {
 
   // Enables double clicks on the item and turns it on each; arming twice turns it once.
   void arm(DisplayObject& item);
-  void xuanzhuan(const PointerEvent& e);
+  void turn(const PointerEvent& e);
 
   double rotationStep() const { return rotationStep_; }
   const Scope& scope() const { return owner_.scope(); }

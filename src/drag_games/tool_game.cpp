@@ -12,14 +12,11 @@ ToolGame::ToolGame(Screen& screen, int run, ScreenKind kind, const ToolMember& r
 
 void ToolGame::startBoard() {
   Clip& tool = need(row_.tool);
-  p = tool.position();
-  tool.on(PointerKind::Press, bind(&drag, &DragAndSnap::down));
-  tool.on(PointerKind::Release, bind(&drag, &DragAndSnap::up));
+  toolHome_ = tool.position();
+  tool.on(PointerKind::Press, bind(&drag, &DragAndSnap::pressPiece));
+  tool.on(PointerKind::Release, bind(&drag, &DragAndSnap::releasePiece));
   if (row_.kind != ToolKind::Counter) return;
-  for (int n = 1; n <= row_.targets; ++n) {
-    if (row_.targetPrefix == "b") target(n).on(PointerKind::Click, bind(this, &ToolGame::bFun));
-    else target(n).on(PointerKind::Click, bind(this, &ToolGame::aFun));
-  }
+  for (int n = 1; n <= row_.targets; ++n) target(n).on(PointerKind::Click, bind(this, &ToolGame::stepBack));
 }
 
 void ToolGame::drop(Clip& tool) {
@@ -32,7 +29,7 @@ void ToolGame::drop(Clip& tool) {
     // A mark stays; a counter on its last frame stays there.
     t.gotoAndStop(row_.kind == ToolKind::Mark ? 2 : t.currentFrame() + 1);
   }
-  tool.setPosition(p);
+  tool.setPosition(toolHome_);
 }
 
 void ToolGame::stepBack(const PointerEvent& e) {

@@ -38,15 +38,13 @@ class ToolGame : public JudgedFrame {
  public:
   ToolGame(Screen& screen, int run, ScreenKind kind, const ToolMember& row);
 
-  // Counter clicks: `bFun` on counters b<n>, `aFun` on counters a<n>.
-  void aFun(const PointerEvent& e) { stepBack(e); }
-  void bFun(const PointerEvent& e) { stepBack(e); }
+  // A click on a counter steps it back one frame.
+  void stepBack(const PointerEvent& e);
 
   bool verdict() const;
   const ToolMember& row() const { return row_; }
 
   DragAndSnap drag;
-  Point p;   // the tool's home
 
  protected:
   void startBoard() override;
@@ -55,9 +53,8 @@ class ToolGame : public JudgedFrame {
  private:
   Clip& target(int n) const { return need(std::string(row_.targetPrefix) + std::to_string(n)); }
   void drop(Clip& tool);
-  void stepBack(const PointerEvent& e);
-
   ToolMember row_;
+  Point toolHome_;
 };
 
 }  // namespace pelmora

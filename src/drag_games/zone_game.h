@@ -39,21 +39,12 @@ class ZoneGame : public JudgedFrame {
  public:
   ZoneGame(Screen& screen, int run, ScreenKind kind, const ZoneMember& row);
 
-  bool panduan();
-  // The same-kind test of one zone's list: sets and returns f<k>.
-  bool jiansuo(const std::vector<std::string>& list, int k);
-  void bFun(const PointerEvent& e);   // reveals zone n, n from the button's name
+  bool verdict();
+  void revealZone(const PointerEvent& e);   // the zone numbered as the button
 
   const ZoneMember& row() const { return row_; }
 
   DragAndSnap drag;
-  // The zone lists by zone (bArr1/bArr2, aArr/bArr/cArr, mb1Arr/mb2Arr):
-  // piece names in the order the rule visits them. Emptied when the feedback
-  // ends and by restart, never when a judgement starts.
-  std::vector<std::vector<std::string>> zoneArr;
-  std::vector<bool> f;   // f1, f2: the zones' pass flags (index 0 is f1)
-  std::vector<int> s;    // s1..: 1 where the piece lies in its zone (point in zone)
-  bool flag = false;
 
  protected:
   void startBoard() override;
@@ -61,6 +52,8 @@ class ZoneGame : public JudgedFrame {
 
  private:
   Clip& zone(size_t i) const { return need(row_.zones[i]); }
+  // The same-kind test of zone k's list (k from 1): sets and returns its pass flag.
+  bool oneKind(const std::vector<std::string>& list, int k);
   bool sameKind();
   bool pointInZone();
   bool nameList();
@@ -68,6 +61,11 @@ class ZoneGame : public JudgedFrame {
   void emptyLists();
 
   ZoneMember row_;
+  // The zone lists by zone: piece names in the order the rule visits them.
+  // Emptied when the feedback ends and by restart, never when a judgement starts.
+  std::vector<std::vector<std::string>> zoneLists_;
+  std::vector<bool> zonePasses_;   // by zone
+  std::vector<int> inOwnZone_;     // by piece: 1 where it lies in its zone (point in zone)
 };
 
 }  // namespace pelmora

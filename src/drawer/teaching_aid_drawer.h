@@ -30,27 +30,19 @@ class TeachingAidDrawer : public ActivityFrame {
 
   TeachingAidDrawer(Screen& screen, int run, ScreenKind kind, const DrawerRow& row);
 
-  void clickF(const PointerEvent& e);    // the handle: shows or hides the drawer
-  void tddown(const PointerEvent& e);    // a press on the strip starts scrolling
-  void tdup(const PointerEvent& e);      // any release ends it
-  void tuodong(const PointerEvent& e);   // any move while scrolling: one step
-  void jjdown(const PointerEvent& e);    // an aid: drag
-  void jjup(const PointerEvent& e);      // ... and take it out when let go left of the drawer
-  void xindown(const PointerEvent& e);   // a copy: drag, in front of the others
-  void xinup(const PointerEvent& e);     // ... and snap where the screen has targets
-
+  void toggleDrawer(const PointerEvent& e);   // the handle: shows or hides the drawer
+  void pressStrip(const PointerEvent& e);     // a press on the strip starts scrolling
+  void releaseStrip(const PointerEvent& e);   // any release ends it
+  void scrollAids(const PointerEvent& e);     // any move while scrolling: one step
+  void pressAid(const PointerEvent& e);       // an aid: drag
+  void releaseAid(const PointerEvent& e);     // ... and take it out when let go left of the drawer
+  void pressCopy(const PointerEvent& e);      // a copy: drag, in front of the others
+  void releaseCopy(const PointerEvent& e);    // ... and snap where the screen has targets
   const DrawerRow& row() const { return row_; }
-
-  bool isLachu = false;              // the drawer body and the panel are hidden
-  std::vector<ClipRef> Aarr;         // the aids, a1 at index 0
-  double oldTY = 0;                  // the pointer's y on the screen at the last scroll step
-  bool isDown = false;               // scrolling
-  std::shared_ptr<Container> sp;     // the work layer, in the screen's coordinates
-  Point xinX;                        // where the aid let go last lay, on the screen
-  std::vector<ClipRef> xinA;         // the copies, in the order of their making
-  std::vector<double> Axarr, Ayarr;  // the aids' homes in the panel's coordinates
-  std::vector<ClipRef> targets;      // b1..bN, where the screen has them
-  std::optional<Rotation> turn;
+  // The aids, a1 at index 0.
+  const std::vector<ClipRef>& aids() const { return aids_; }
+  // Where the aid let go last lay, on the screen.
+  Point letGoAt() const { return letGoAt_; }
   // The pen and its ink, where the row has them: the ink's stage handlers exist while the pen is held.
   std::optional<PenTool> pen;
   std::optional<VectorInk> ink;
@@ -66,6 +58,16 @@ class TeachingAidDrawer : public ActivityFrame {
   Point onScreen(const PointerEvent& e) const { return root().globalToLocal(e.stage); }
 
   const DrawerRow row_;
+  bool drawerHidden_ = false;        // the drawer body and the panel
+  std::vector<ClipRef> aids_;
+  std::vector<Point> aidHomes_;      // in the panel's coordinates
+  bool scrolling_ = false;
+  double lastScrollY_ = 0;           // the pointer's y on the screen at the last scroll step
+  std::shared_ptr<Container> workLayer_;   // in the screen's coordinates
+  Point letGoAt_;
+  std::vector<ClipRef> copies_;      // in the order of their making
+  std::vector<ClipRef> targets_;     // b1..bN, where the screen has them
+  std::optional<Rotation> turn_;
 };
 
 }  // namespace pelmora

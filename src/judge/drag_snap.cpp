@@ -15,20 +15,18 @@ void DragAndSnap::start() {
   if (!settings_.visibleSlots)
     for (int n = 1; n <= settings_.names.slots; ++n) slot(n).setAlpha(0);
   const int count = settings_.names.pieces;
-  ax.assign(static_cast<size_t>(count) + 1, 0);
-  ay.assign(static_cast<size_t>(count) + 1, 0);
+  homes_.assign(static_cast<size_t>(count) + 1, Point{});
   for (int k = 1; k <= count; ++k) {
     Clip& p = piece(k);
-    ax[static_cast<size_t>(k)] = p.x();
-    ay[static_cast<size_t>(k)] = p.y();
-    p.on(PointerKind::Press, bind(this, &DragAndSnap::down));
-    p.on(PointerKind::Release, bind(this, &DragAndSnap::up));
+    homes_[static_cast<size_t>(k)] = p.position();
+    p.on(PointerKind::Press, bind(this, &DragAndSnap::pressPiece));
+    p.on(PointerKind::Release, bind(this, &DragAndSnap::releasePiece));
   }
 }
 
-void DragAndSnap::down(const PointerEvent& e) { owner_.rt().startDrag(*e.currentTarget); }
+void DragAndSnap::pressPiece(const PointerEvent& e) { owner_.rt().startDrag(*e.currentTarget); }
 
-void DragAndSnap::up(const PointerEvent& e) {
+void DragAndSnap::releasePiece(const PointerEvent& e) {
   // A release that lands on another piece reaches that one too; only the
   // dragged piece ends its drag and drops.
   if (owner_.rt().dragging() != e.currentTarget) return;
@@ -53,9 +51,9 @@ void DragAndSnap::snapByKind(Clip& p) {
 }
 
 void DragAndSnap::goHome() {
-  for (int k = 1; k <= settings_.names.pieces && static_cast<size_t>(k) < ax.size(); ++k) {
+  for (int k = 1; k <= settings_.names.pieces && static_cast<size_t>(k) < homes_.size(); ++k) {
     Clip& p = piece(k);
-    p.setPosition({ax[static_cast<size_t>(k)], ay[static_cast<size_t>(k)]});
+    p.setPosition(homes_[static_cast<size_t>(k)]);
     if (settings_.restartScale) p.setScale(*settings_.restartScale);
   }
 }

@@ -41,8 +41,8 @@ class DragAndSnap {
 
   // Slots transparent unless visible; each piece's home recorded and its press and release armed.
   void start();
-  void down(const PointerEvent& e);
-  void up(const PointerEvent& e);
+  void pressPiece(const PointerEvent& e);
+  void releasePiece(const PointerEvent& e);
 
   // Slot by slot in number order, each tested from where the previous snap left the piece.
   void snapOnOverlap(Clip& piece);
@@ -56,11 +56,13 @@ class DragAndSnap {
   const DragSettings& settings() const { return settings_; }
   const Scope& scope() const { return owner_.scope(); }
 
-  std::vector<double> ax, ay;   // home positions by piece number; element 0 stays unused
+  // Where piece k stood at start.
+  Point home(int k) const { return homes_.at(static_cast<size_t>(k)); }
 
  private:
   ScreenLogic& owner_;
   DragSettings settings_;
+  std::vector<Point> homes_;   // by piece number; element 0 stays unused
 };
 
 }  // namespace pelmora

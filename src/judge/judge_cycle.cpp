@@ -21,23 +21,19 @@ std::string_view feedbackPick(bool right, double u) {
 JudgeCycle::JudgeCycle(ScreenLogic& owner, RearmPolicy policy, std::string slotName)
     : owner_(owner), policy_(policy), slotName_(std::move(slotName)) {}
 
-void JudgeCycle::start() {
-  std::copy(kSuccessPaths.begin(), kSuccessPaths.end(), dui.begin());
-  std::copy(kFailurePaths.begin(), kFailurePaths.end(), cuo.begin());
-  arm();
-}
+void JudgeCycle::start() { arm(); }
 
 void JudgeCycle::arm() {
-  if (rule) owner_.need("jiangli").on(PointerKind::Click, bind(this, &JudgeCycle::panding));
+  if (rule) owner_.need(kJudgeButton).on(PointerKind::Click, bind(this, &JudgeCycle::judge));
 }
 
 void JudgeCycle::disarm() {
-  if (Clip* button = owner_.find("jiangli")) button->off(PointerKind::Click, this, &JudgeCycle::panding);
+  if (Clip* button = owner_.find(kJudgeButton)) button->off(PointerKind::Click, this, &JudgeCycle::judge);
 }
 
 bool JudgeCycle::armed() const {
-  Clip* button = owner_.find("jiangli");
-  return button && button->has(PointerKind::Click, HandlerKey::of(this, &JudgeCycle::panding));
+  Clip* button = owner_.find(kJudgeButton);
+  return button && button->has(PointerKind::Click, HandlerKey::of(this, &JudgeCycle::judge));
 }
 
 void JudgeCycle::rearmOnRestart() {
@@ -45,16 +41,16 @@ void JudgeCycle::rearmOnRestart() {
 }
 
 void JudgeCycle::dropFeedback() {
-  if (!ld) return;
-  ld->offComplete(this, &JudgeCycle::com);
-  owner_.rt().ticker().remove(owner_.root(), this, &JudgeCycle::enterF);
-  owner_.root().removeChild(*ld);
-  ld->unload();
-  ld.reset();
-  mc.reset();
+  if (!feedback_) return;
+  feedback_->offComplete(this, &JudgeCycle::feedbackLoaded);
+  owner_.rt().ticker().remove(owner_.root(), this, &JudgeCycle::watchFeedback);
+  owner_.root().removeChild(*feedback_);
+  feedback_->unload();
+  feedback_.reset();
+  watched_.reset();
 }
 
-void JudgeCycle::panding(const PointerEvent&) {
+void JudgeCycle::judge(const PointerEvent&) {
   // Only the newest feedback is ever on the screen, and only it is followed.
   dropFeedback();
   disarm();
@@ -62,25 +58,24 @@ void JudgeCycle::panding(const PointerEvent&) {
   owner_.log(right ? "dui" : "cuo");
   if (afterVerdict) afterVerdict(right);
   if (right && onRight) onRight();
-  size_t pick = feedbackIndex(right, owner_.rt().random());
-  url = right ? dui[pick] : cuo[pick];
+  const std::string path(feedbackPick(right, owner_.rt().random()));
   // Feedback paths are the application folder's, whatever lesson judges.
-  ld = owner_.rt().makeSlot(scope(), "");
-  ld->setName(slotName_);
-  ld->onComplete(bind(this, &JudgeCycle::com));
-  ld->load(url);
-  owner_.root().addChild(ld);
+  feedback_ = owner_.rt().makeSlot(scope(), "");
+  feedback_->setName(slotName_);
+  feedback_->onComplete(bind(this, &JudgeCycle::feedbackLoaded));
+  feedback_->load(path);
+  owner_.root().addChild(feedback_);
 }
 
-void JudgeCycle::com() {
-  if (!ld) return;
-  ld->offComplete(this, &JudgeCycle::com);
-  if (Clip* shown = ld->content()) mc = std::static_pointer_cast<Clip>(shown->shared_from_this());
-  owner_.rt().ticker().add(owner_.root(), bind(this, &JudgeCycle::enterF));
+void JudgeCycle::feedbackLoaded() {
+  if (!feedback_) return;
+  feedback_->offComplete(this, &JudgeCycle::feedbackLoaded);
+  if (Clip* shown = feedback_->content()) watched_ = std::static_pointer_cast<Clip>(shown->shared_from_this());
+  owner_.rt().ticker().add(owner_.root(), bind(this, &JudgeCycle::watchFeedback));
 }
 
-void JudgeCycle::enterF() {
-  std::shared_ptr<Clip> clip = mc.lock();
+void JudgeCycle::watchFeedback() {
+  std::shared_ptr<Clip> clip = watched_.lock();
   if (clip && clip->currentFrame() != clip->totalFrames()) return;
   dropFeedback();
   if (policy_ == RearmPolicy::RestartOnly) return;
@@ -89,7 +84,7 @@ void JudgeCycle::enterF() {
 }
 
 JudgeState JudgeCycle::state() const {
-  if (ld) return mc.expired() ? JudgeState::Loading : JudgeState::Showing;
+  if (feedback_) return watched_.expired() ? JudgeState::Loading : JudgeState::Showing;
   return armed() ? JudgeState::Ready : JudgeState::Spent;
 }
 

@@ -13,6 +13,7 @@
 
 #include "scene/screen.h"
 #include "tables/judge_terms.h"
+#include "tables/screen_kinds.h"
 
 namespace pelmora {
 
@@ -31,7 +32,7 @@ std::string_view feedbackPick(bool right, double u);
 class JudgeCycle {
  public:
   // `slotName` names the feedback slot on the screen ("ld2" where `ld` is already the next slot).
-  JudgeCycle(ScreenLogic& owner, RearmPolicy policy, std::string slotName = "ld");
+  JudgeCycle(ScreenLogic& owner, RearmPolicy policy, std::string slotName = std::string(kFirstSlot));
   JudgeCycle(const JudgeCycle&) = delete;
   JudgeCycle& operator=(const JudgeCycle&) = delete;
 
@@ -52,26 +53,26 @@ class JudgeCycle {
   // Restart's share: arms the button again where the policy says restart does.
   void rearmOnRestart();
 
-  void panding(const PointerEvent& e);   // click on `jiangli`
-  void com();                            // the feedback slot has loaded
-  void enterF();                         // every frame while a feedback is watched
+  void judge(const PointerEvent& e);   // click on `jiangli`
+  void feedbackLoaded();
+  void watchFeedback();                // every frame while a feedback is watched
 
   JudgeState state() const;
   RearmPolicy policy() const { return policy_; }
   const Scope& scope() const { return owner_.scope(); }
 
-  std::array<std::string, 4> dui;
-  std::array<std::string, 2> cuo;
-  SlotRef ld;                 // the current feedback slot, if one is on the screen
-  std::string url;            // the path picked for it
-  std::weak_ptr<Clip> mc;     // the animation being watched
+  // The current feedback slot, if one is on the screen.
+  const SlotRef& feedbackSlot() const { return feedback_; }
+  // The animation being watched, once the feedback has loaded.
+  std::shared_ptr<Clip> watchedFeedback() const { return watched_.lock(); }
 
  private:
   void dropFeedback();
-
   ScreenLogic& owner_;
   RearmPolicy policy_;
   std::string slotName_;
+  SlotRef feedback_;
+  std::weak_ptr<Clip> watched_;
 };
 
 }  // namespace pelmora

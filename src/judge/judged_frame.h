@@ -16,7 +16,7 @@ enum class NextReset {
 
 class JudgedFrame : public ActivityFrame {
  public:
-  JudgedFrame(Screen& screen, int run, ScreenKind kind, RearmPolicy policy, std::string feedbackSlot = "ld");
+  JudgedFrame(Screen& screen, int run, ScreenKind kind, RearmPolicy policy, std::string feedbackSlot = std::string(kFirstSlot));
 
   JudgeCycle judge;
 

@@ -25,10 +25,10 @@ KindRuleSettings ruleOf(const KindMember& m, const BoardNames& names) { return {
 
 KindMatch::KindMatch(Screen& screen, int run, ScreenKind kind, const KindMember& row)
     // On the first teaching page `ld` is the next slot, so the feedback goes into `ld2`.
-    : JudgedFrame(screen, run, kind, row.policy, kind == ScreenKind::FirstTeaching ? "ld2" : "ld"),
+    : JudgedFrame(screen, run, kind, row.policy, std::string(kind == ScreenKind::FirstTeaching ? kSecondSlot : kFirstSlot)),
       drag(*this, dragOf(row, namesOn(screen))),
       rule(*this, ruleOf(row, namesOn(screen))) {
-  judge.rule = [this] { return rule.panduan(); };
+  judge.rule = [this] { return rule.verdict(); };
   judge.resetRule = [this] { rule.resetJudgement(); };
 }
 

@@ -6,7 +6,7 @@ namespace pelmora {
 
 KindRule::KindRule(ScreenLogic& owner, KindRuleSettings settings) : owner_(owner), settings_(std::move(settings)) {}
 
-bool KindRule::panduan() {
+bool KindRule::verdict() {
   const BoardNames& names = settings_.names;
   bool mismatch = false;
   for (int i = 1; i <= names.pieces && !mismatch; ++i) {
@@ -14,32 +14,30 @@ bool KindRule::panduan() {
     for (int n = 1; n <= names.slots; ++n) {
       Clip& slot = owner_.need(names.slotPrefix + std::to_string(n));
       if (!passes(settings_.judgeTest, piece, slot)) continue;
-      an = kindNum(piece);
-      bn = kindNum(slot);
-      if (an != bn) {
-        f1 = false;
+      if (kindNum(piece) != kindNum(slot)) {
+        matched_ = false;
         if (settings_.pairTraces) owner_.log("cc");
         mismatch = true;
         break;
       }
       if (settings_.pairTraces) owner_.log("bb");
-      f1 = true;
-      if (settings_.count) rongqi.push_back(settings_.entry == PairEntry::Piece ? piece.name() : slot.name());
+      matched_ = true;
+      if (settings_.count) matchedPairs_.push_back(settings_.entry == PairEntry::Piece ? piece.name() : slot.name());
     }
   }
-  flag = f1 && (!settings_.count || static_cast<int>(rongqi.size()) == *settings_.count);
-  return flag;
+  lastVerdict_ = matched_ && (!settings_.count || static_cast<int>(matchedPairs_.size()) == *settings_.count);
+  return lastVerdict_;
 }
 
 void KindRule::resetJudgement() {
-  f1 = false;
-  rongqi.clear();
+  matched_ = false;
+  matchedPairs_.clear();
 }
 
 void KindRule::reset() {
-  f1 = false;
-  flag = false;
-  rongqi.clear();
+  matched_ = false;
+  lastVerdict_ = false;
+  matchedPairs_.clear();
 }
 
 }  // namespace pelmora

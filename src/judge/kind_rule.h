@@ -1,4 +1,4 @@
-// The kind rule `panduan`: every piece and slot that meet under the judge
+// The kind rule: every piece and slot that meet under the judge
 // test must have the same kind number, and at least one pair must meet;
 // with a matched count K, exactly K such pairs are needed as well.
 #pragma once
@@ -24,8 +24,8 @@ class KindRule {
  public:
   KindRule(ScreenLogic& owner, KindRuleSettings settings);
 
-  // The verdict, also kept in `flag`.
-  bool panduan();
+  // The verdict, also kept as the last one.
+  bool verdict();
   // The state one judgement builds: cleared at the feedback's end where that end arms the judge.
   void resetJudgement();
   // Restart's share of the rule.
@@ -33,14 +33,18 @@ class KindRule {
 
   const KindRuleSettings& settings() const { return settings_; }
 
-  bool f1 = false;     // the match flag: true after a matched pair, false after a mismatch
-  bool flag = false;   // the verdict of the last judgement
-  int an = 0, bn = 0;  // the kinds of the last pair tested
-  std::vector<std::string> rongqi;   // one entry per matched pair, on screens with a count
+  // True after a matched pair, false after a mismatch.
+  bool matched() const { return matched_; }
+  bool lastVerdict() const { return lastVerdict_; }
+  // One entry per matched pair, on screens with a count.
+  const std::vector<std::string>& matchedPairs() const { return matchedPairs_; }
 
  private:
   ScreenLogic& owner_;
   KindRuleSettings settings_;
+  bool matched_ = false;
+  bool lastVerdict_ = false;
+  std::vector<std::string> matchedPairs_;
 };
 
 }  // namespace pelmora

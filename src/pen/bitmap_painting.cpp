@@ -22,16 +22,15 @@ std::span<const PaintingMember> paintingMembers() { return kMembers; }
 BitmapPainting::BitmapPainting(Screen& screen, int run, ScreenKind kind, const PaintingMember& row, const PenVariant& variant)
     : PenFrame(screen, run, kind, RearmPolicy::RestartOnly, variant), row_(row) {
   pen.armItems = [this] { attach(); };
-  pen.onPickUp = [this] { log(std::to_string(pen.penNum)); };
+  pen.onPickUp = [this] { log(std::to_string(pen.number())); };
 }
 
 void BitmapPainting::startBoard() {
-  linesize = row_.linesize;
-  isDown = false;
-  main = std::make_shared<Container>();
-  main->setName("main");
-  main->setPointerEnabled(false);
-  root().addChild(main);
+  stroking_ = false;
+  layer_ = std::make_shared<Container>();
+  layer_->setName("main");
+  layer_->setPointerEnabled(false);
+  root().addChild(layer_);
   makeBitmap();
   pen.start();
 }
@@ -39,50 +38,47 @@ void BitmapPainting::startBoard() {
 void BitmapPainting::makeBitmap() {
   // Measured while no bitmap is shown: the region that everything else on the stage occupies.
   Rect extent = rt().stage().contentExtent();
-  bmd = std::make_shared<Bitmap>(static_cast<int>(std::floor(extent.w)), static_cast<int>(std::floor(extent.h)));
-  bm = std::make_shared<BitmapView>(bmd);
-  bm->setName("bm");
-  bm->setPointerEnabled(false);
-  main->addChild(bm);
+  bitmap_ = std::make_shared<Bitmap>(static_cast<int>(std::floor(extent.w)), static_cast<int>(std::floor(extent.h)));
+  view_ = std::make_shared<BitmapView>(bitmap_);
+  view_->setName("bm");
+  view_->setPointerEnabled(false);
+  layer_->addChild(view_);
 }
 
 void BitmapPainting::attach() {
   Stage& stage = rt().stage();
-  stage.on(PointerKind::Press, bind(this, &BitmapPainting::onDown));
-  stage.on(PointerKind::Release, bind(this, &BitmapPainting::onUp));
-  stage.on(PointerKind::Move, bind(this, &BitmapPainting::onMove));
+  stage.on(PointerKind::Press, bind(this, &BitmapPainting::startStroke));
+  stage.on(PointerKind::Release, bind(this, &BitmapPainting::endStroke));
+  stage.on(PointerKind::Move, bind(this, &BitmapPainting::paintSegment));
 }
 
-void BitmapPainting::onDown(const PointerEvent& e) {
-  isDown = true;
-  Point at = root().globalToLocal(e.stage);
-  oldX = at.x;
-  oldY = at.y;
-  shape.clear();
+void BitmapPainting::startStroke(const PointerEvent& e) {
+  stroking_ = true;
+  last_ = root().globalToLocal(e.stage);
+  segment_.clear();
 }
 
-void BitmapPainting::onUp(const PointerEvent&) { isDown = false; }
+void BitmapPainting::endStroke(const PointerEvent&) { stroking_ = false; }
 
-void BitmapPainting::onMove(const PointerEvent& e) {
-  if (!pen.isPen || !isDown) return;
-  const PaintPen& held = row_.pens.at(static_cast<size_t>(pen.penNum));
+void BitmapPainting::paintSegment(const PointerEvent& e) {
+  if (!pen.held() || !stroking_) return;
+  const PaintPen& held = row_.pens.at(static_cast<size_t>(pen.number()));
   Point at = root().globalToLocal(e.stage);
   // Only the newest segment is stamped: the bitmap holds the rest already,
   // and stamping the whole stroke again would make every move slower than
   // the last (and harden the edges it stamps over and over).
-  shape.clear();
-  shape.lineStyle(held.width.value_or(linesize), held.rgb);
-  shape.moveTo({oldX, oldY});
-  shape.lineTo(at);
-  bmd->stamp(shape, held.blend);
-  oldX = at.x;
-  oldY = at.y;
+  segment_.clear();
+  segment_.lineStyle(held.width.value_or(row_.linesize), held.rgb);
+  segment_.moveTo(last_);
+  segment_.lineTo(at);
+  bitmap_->stamp(segment_, held.blend);
+  last_ = at;
 }
 
 void BitmapPainting::resetPenBoard() {
-  main->removeChild(*bm);
-  bm.reset();
-  bmd.reset();
+  layer_->removeChild(*view_);
+  view_.reset();
+  bitmap_.reset();
   makeBitmap();
 }
 

@@ -36,18 +36,12 @@ class BitmapPainting : public PenFrame {
  public:
   BitmapPainting(Screen& screen, int run, ScreenKind kind, const PaintingMember& row, const PenVariant& variant);
 
-  void onDown(const PointerEvent& e);
-  void onUp(const PointerEvent& e);
-  void onMove(const PointerEvent& e);
-
-  std::shared_ptr<Container> main;   // the painting layer, above everything placed
-  std::shared_ptr<Bitmap> bmd;
-  std::shared_ptr<BitmapView> bm;
-  Ink shape;                         // the newest segment of the stroke, never shown
-  int linesize = 0;
-  bool isDown = false;
-  double oldX = 0, oldY = 0;
-
+  void startStroke(const PointerEvent& e);
+  void endStroke(const PointerEvent& e);
+  void paintSegment(const PointerEvent& e);
+  // The painting layer, above everything placed, and the bitmap it shows.
+  const Container& paintLayer() const { return *layer_; }
+  const Bitmap& bitmap() const { return *bitmap_; }
  protected:
   void startBoard() override;
   void resetPenBoard() override;
@@ -56,6 +50,12 @@ class BitmapPainting : public PenFrame {
   void makeBitmap();
   void attach();
   const PaintingMember& row_;
+  std::shared_ptr<Container> layer_;
+  std::shared_ptr<Bitmap> bitmap_;
+  std::shared_ptr<BitmapView> view_;
+  Ink segment_;   // the newest segment of the stroke, never shown
+  bool stroking_ = false;
+  Point last_;
 };
 
 }  // namespace pelmora

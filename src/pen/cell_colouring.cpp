@@ -6,16 +6,16 @@ CellColouring::CellColouring(ScreenLogic& owner, const PenTool& pen, std::vector
     : owner_(owner), pen_(pen), cells_(std::move(cells)), frames_(frames) {}
 
 void CellColouring::arm() {
-  for (const auto& name : cells_) owner_.need(name).on(PointerKind::Click, bind(this, &CellColouring::shangse));
+  for (const auto& name : cells_) owner_.need(name).on(PointerKind::Click, bind(this, &CellColouring::colourCell));
 }
 
 void CellColouring::disarm() {
-  for (const auto& name : cells_) owner_.need(name).off(PointerKind::Click, this, &CellColouring::shangse);
+  for (const auto& name : cells_) owner_.need(name).off(PointerKind::Click, this, &CellColouring::colourCell);
 }
 
-int CellColouring::colourFrame() const { return frames_ == ColourFrame::PenNumber ? pen_.penNum : pen_.penNum + 1; }
+int CellColouring::colourFrame() const { return frames_ == ColourFrame::PenNumber ? pen_.number() : pen_.number() + 1; }
 
-void CellColouring::shangse(const PointerEvent& e) {
+void CellColouring::colourCell(const PointerEvent& e) {
   if (!pen_.acts()) return;
   if (auto* cell = dynamic_cast<Clip*>(e.currentTarget)) cell->gotoAndStop(colourFrame());
 }

@@ -19,7 +19,7 @@ class CellColouring {
 
   void arm();
   void disarm();
-  void shangse(const PointerEvent& e);   // click on a cell
+  void colourCell(const PointerEvent& e);
 
   int colourFrame() const;
   // Cells in number order; the first whose current label is not "dui" ends the test.

@@ -10,14 +10,13 @@ Colouring::Colouring(Screen& screen, int run, ScreenKind kind, const ColouringMe
       row_(row) {
   pen.armItems = [this] { cells.arm(); };
   pen.disarmItems = [this] { cells.disarm(); };
-  if (row.policy) judge.rule = [this] { return panduan(); };
+  if (row.policy) judge.rule = [this] { return verdict(); };
 }
 
 void Colouring::startBoard() { pen.start(); }
 
-bool Colouring::panduan() {
-  flag = !(row_.test == CellTest::ColouredThenLabels && cells.anyUncoloured()) && cells.labelsRight(row_.missTrace ? "bb" : "");
-  return flag;
+bool Colouring::verdict() {
+  return !(row_.test == CellTest::ColouredThenLabels && cells.anyUncoloured()) && cells.labelsRight(row_.missTrace ? "bb" : "");
 }
 
 void Colouring::resetPenBoard() { cells.reset(); }

@@ -14,9 +14,7 @@ class Colouring : public PenFrame {
   Colouring(Screen& screen, int run, ScreenKind kind, const ColouringMember& row, const PenVariant& variant);
 
   CellColouring cells;
-  bool flag = false;   // the verdict of the last judgement
-
-  bool panduan();
+  bool verdict();
 
  protected:
   void startBoard() override;

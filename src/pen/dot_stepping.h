@@ -25,15 +25,12 @@ class DotStepping : public PenFrame {
  public:
   DotStepping(Screen& screen, int run, ScreenKind kind, const DotMember& row, const PenVariant& variant);
 
-  void aFun(const PointerEvent& e);   // click on a dot
+  void clickDot(const PointerEvent& e);
   bool stepsRight() const;
-
-  int s = 0;         // 0 while the start dot is still to be chosen, then 1
-  int n = 0;         // the start dot
-  int oldNum = 0;    // the dot clicked last
-  int newNum = 0;    // the dot just clicked
-  std::vector<int> rongqi;   // the dot reached by each forward step
-
+  // False while the start dot is still to be chosen.
+  bool startChosen() const { return startChosen_; }
+  // The dot reached by each forward step.
+  const std::vector<int>& steps() const { return steps_; }
  protected:
   void startBoard() override;
   void resetPenBoard() override;
@@ -42,6 +39,10 @@ class DotStepping : public PenFrame {
   void step(int dot);
   void hideSegments();
   const DotMember& row_;
+  bool startChosen_ = false;
+  int startDot_ = 0;
+  int lastDot_ = 0;   // the dot clicked last
+  std::vector<int> steps_;
 };
 
 }  // namespace pelmora

@@ -17,15 +17,15 @@ std::span<const FreeDrawingMember> freeDrawingMembers() { return kMembers; }
 
 FreeDrawing::FreeDrawing(Screen& screen, int run, ScreenKind kind, const PenVariant& pens, const InkVariant& inkRow)
     : PenFrame(screen, run, kind, RearmPolicy::RestartOnly, pens), ink(*this, inkRow) {
-  ink.held = [this] { return pen.isPen; };
-  ink.colourNumber = [this] { return pen.penNum; };
+  ink.held = [this] { return pen.held(); };
+  ink.colourNumber = [this] { return pen.number(); };
   pen.armItems = [this] { ink.attach(); };
   pen.disarmItems = [this] { ink.detach(); };
 }
 
 void FreeDrawing::startBoard() {
   // Above every placed picture, and above the next slot where there is one.
-  root().addChild(ink.sp);
+  root().addChild(ink.overlay());
   pen.start();
 }
 

@@ -30,14 +30,9 @@ class Marking : public PenFrame {
  public:
   Marking(Screen& screen, int run, ScreenKind kind, const MarkingMember& row, const PenVariant& variant);
 
-  void xuanze(const PointerEvent& e);   // click on an item
-  void cFun(const PointerEvent& e);     // click on a spoken-word button
+  void markItem(const PointerEvent& e);
+  void sayWord(const PointerEvent& e);   // click on a spoken-word button
   bool rightPattern() const;
-
-  std::vector<std::string> items;
-  std::vector<Sound> hw;   // hw1.. by word number from 1; element 0 stays empty
-  int n = 0;               // the number of the word button clicked last
-
  protected:
   void startBoard() override;
   void resetPenBoard() override;
@@ -46,7 +41,9 @@ class Marking : public PenFrame {
   void armItems();
   void disarmItems();
   const MarkingMember& row_;
+  std::vector<std::string> items_;
   std::vector<std::pair<std::string, int>> pattern_;
+  std::vector<Sound> words_;   // s_hw1.. by word number from 1; element 0 stays empty
 };
 
 }  // namespace pelmora

@@ -32,7 +32,7 @@ PenAndDrag::PenAndDrag(Screen& screen, int run, ScreenKind kind, const PenDragMe
     case PenTask::Ink:
       if (const InkVariant* v = inkVariantOf(run, row.screen)) {
         ink = std::make_unique<VectorInk>(*this, *v);
-        ink->held = [this] { return pen.isPen; };
+        ink->held = [this] { return pen.held(); };
         pen.armItems = [this] { ink->attach(); };
       }
       break;
@@ -42,21 +42,19 @@ PenAndDrag::PenAndDrag(Screen& screen, int run, ScreenKind kind, const PenDragMe
       pen.disarmItems = [this] { disarmRows(); };
       break;
   }
-  judge.rule = [this] { return panduan(); };
+  judge.rule = [this] { return verdict(); };
   // A judgement that follows the end of a feedback starts from a clear match flag.
   judge.resetRule = [this] { rule.resetJudgement(); };
 }
 
 void PenAndDrag::startBoard() {
   // The ink lies above every placed picture and above the next slot.
-  if (ink) root().addChild(ink->sp);
+  if (ink) root().addChild(ink->overlay());
   pen.start();
   drag.start();
   rule.reset();
-  f2 = false;
-  flag = false;
-  rowArr.clear();
-  for (char r : row_.rows) rowArr[r];
+  marked_.clear();
+  for (char r : row_.rows) marked_[r];
 }
 
 std::vector<std::string> PenAndDrag::rowItems(char r) const {
@@ -67,59 +65,61 @@ std::vector<std::string> PenAndDrag::rowItems(char r) const {
 
 void PenAndDrag::disarmRows() {
   for (char r : row_.rows)
-    for (const auto& name : rowItems(r)) need(name).off(PointerKind::Click, this, &PenAndDrag::shangse);
+    for (const auto& name : rowItems(r)) need(name).off(PointerKind::Click, this, &PenAndDrag::markRowItem);
 }
 
 void PenAndDrag::armRows() {
   disarmRows();
-  if (pen.penNum < 0 || pen.penNum >= static_cast<int>(row_.rowsOf.size())) return;
-  for (char r : row_.rowsOf[static_cast<size_t>(pen.penNum)])
-    for (const auto& name : rowItems(r)) need(name).on(PointerKind::Click, bind(this, &PenAndDrag::shangse));
+  if (pen.number() < 0 || pen.number() >= static_cast<int>(row_.rowsOf.size())) return;
+  for (char r : row_.rowsOf[static_cast<size_t>(pen.number())])
+    for (const auto& name : rowItems(r)) need(name).on(PointerKind::Click, bind(this, &PenAndDrag::markRowItem));
 }
 
-void PenAndDrag::shangse(const PointerEvent& e) {
+void PenAndDrag::markRowItem(const PointerEvent& e) {
   // The eraser pen unmarks; every other pen marks alike.
-  if (auto* item = dynamic_cast<Clip*>(e.currentTarget)) item->gotoAndStop(pen.penNum == 0 ? 1 : 2);
+  if (auto* item = dynamic_cast<Clip*>(e.currentTarget)) item->gotoAndStop(pen.number() == 0 ? 1 : 2);
 }
 
-void PenAndDrag::jiance() {
+std::vector<std::string> PenAndDrag::markedIn(char row) const {
+  auto it = marked_.find(row);
+  return it == marked_.end() ? std::vector<std::string>{} : it->second;
+}
+
+void PenAndDrag::collectMarked() {
   for (int k = 1; k <= row_.perRow; ++k)
     for (char r : row_.rows) {
       std::string name = std::string(1, r) + std::to_string(k);
-      if (need(name).currentFrame() == 2) rowArr[r].push_back(name);
+      if (need(name).currentFrame() == 2) marked_[r].push_back(name);
     }
 }
 
-bool PenAndDrag::panduan() {
-  if (row_.task == PenTask::Rows) jiance();
-  rule.panduan();
+bool PenAndDrag::verdict() {
+  if (row_.task == PenTask::Rows) collectMarked();
+  rule.verdict();
   switch (row_.task) {
-    case PenTask::Ink: flag = rule.f1; break;
-    case PenTask::Colouring:
-      f2 = cells.labelsRight();
-      flag = rule.f1 && f2;
-      break;
+    case PenTask::Ink: return rule.matched();
+    case PenTask::Colouring: {
+      const bool labelsRight = cells.labelsRight();
+      return rule.matched() && labelsRight;
+    }
     case PenTask::Rows: {
       bool counts = true;
       for (size_t i = 0; i < row_.rows.size(); ++i)
-        counts = counts && static_cast<int>(rowArr[row_.rows[i]].size()) == row_.rowCounts[i];
-      flag = rule.f1 && counts;
-      break;
+        counts = counts && static_cast<int>(marked_[row_.rows[i]].size()) == row_.rowCounts[i];
+      return rule.matched() && counts;
     }
   }
-  return flag;
+  return false;
 }
 
 void PenAndDrag::resetPenBoard() {
   rule.reset();
-  f2 = false;
-  flag = false;
   drag.goHome();
   if (ink) ink->clear();
   cells.reset();
   for (char r : row_.rows) {
     for (const auto& name : rowItems(r)) need(name).gotoAndStop(1);
-    rowArr[r].clear();
+    marked_[r].clear();
   }
 }
 

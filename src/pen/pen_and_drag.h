@@ -44,18 +44,17 @@ class PenAndDrag : public PenFrame {
  public:
   PenAndDrag(Screen& screen, int run, ScreenKind kind, const PenDragMember& row, const PenVariant& variant);
 
-  void shangse(const PointerEvent& e);   // click on a row item
+  void markRowItem(const PointerEvent& e);
   // Fills the row lists with the marked items, item number by item number.
-  void jiance();
-  bool panduan();
+  void collectMarked();
+  bool verdict();
+  // The marked items of a row, as the last judgement collected them.
+  std::vector<std::string> markedIn(char row) const;
 
   DragAndSnap drag;
-  KindRule rule;               // its match flag is `f1` (`ff1` on the row screen)
+  KindRule rule;
   CellColouring cells;
   std::unique_ptr<VectorInk> ink;
-  bool f2 = false;             // every cell's label is "dui"
-  bool flag = false;           // the verdict
-  std::map<char, std::vector<std::string>> rowArr;   // cArr, dArr, ...: the marked items of each row
 
  protected:
   void startBoard() override;
@@ -66,6 +65,7 @@ class PenAndDrag : public PenFrame {
   void armRows();
   void disarmRows();
   const PenDragMember& row_;
+  std::map<char, std::vector<std::string>> marked_;   // by row letter
 };
 
 }  // namespace pelmora

@@ -7,6 +7,12 @@
 
 namespace pelmora {
 
+namespace {
+
+constexpr std::string_view kTray = "kuang";
+
+}  // namespace
+
 int penNumber(std::string_view name) {
   size_t letters = 0;
   while (letters < name.size() && std::isalpha(static_cast<unsigned char>(name[letters]))) ++letters;
@@ -25,28 +31,24 @@ std::vector<Clip*> PenTool::pens() const {
 
 Clip& PenTool::heldPen() const {
   const PenSet& set = variant_.pens;
-  return owner_.need(set.single() ? std::string(set.prefix) : std::string(set.prefix) + std::to_string(penNum));
+  return owner_.need(set.single() ? std::string(set.prefix) : std::string(set.prefix) + std::to_string(number_));
 }
 
 void PenTool::start() {
   const PenSet& set = variant_.pens;
   if (set.single()) {
-    p = owner_.need(set.prefix).position();
+    singleHome_ = owner_.need(set.prefix).position();
   } else {
-    xarr.assign(static_cast<size_t>(set.last) + 1, 0);
-    yarr.assign(static_cast<size_t>(set.last) + 1, 0);
+    homes_.assign(static_cast<size_t>(set.last) + 1, Point{});
   }
   for (Clip* pen : pens()) {
-    if (!set.single()) {
-      xarr[static_cast<size_t>(penNumber(pen->name()))] = pen->x();
-      yarr[static_cast<size_t>(penNumber(pen->name()))] = pen->y();
-    }
-    pen->on(PointerKind::Click, bind(this, &PenTool::penChange));
+    if (!set.single()) homes_[static_cast<size_t>(penNumber(pen->name()))] = pen->position();
+    pen->on(PointerKind::Click, bind(this, &PenTool::clickPen));
   }
-  owner_.need("kuang").on(PointerKind::Click, bind(this, &PenTool::kuangF));
+  owner_.need(kTray).on(PointerKind::Click, bind(this, &PenTool::clickTray));
   for (int k = 1; k <= variant_.swatches; ++k)
-    owner_.need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &PenTool::xuanse));
-  isPen = false;
+    owner_.need("a" + std::to_string(k)).on(PointerKind::Click, bind(this, &PenTool::chooseColour));
+  held_ = false;
   if (variant_.arming == ArmingForm::Gated && armItems) armItems();
 }
 
@@ -55,10 +57,10 @@ const DisplayObject& PenTool::tickTarget() const {
   return owner_.root();
 }
 
-bool PenTool::following() const { return owner_.rt().ticker().has(tickTarget(), HandlerKey::of(this, &PenTool::gensui)); }
+bool PenTool::following() const { return owner_.rt().ticker().has(tickTarget(), HandlerKey::of(this, &PenTool::follow)); }
 
 bool PenTool::acts() const {
-  if (variant_.arming == ArmingForm::Gated || variant_.arming == ArmingForm::AtPickUpGated) return isPen;
+  if (variant_.arming == ArmingForm::Gated || variant_.arming == ArmingForm::AtPickUpGated) return held_;
   return true;
 }
 
@@ -66,52 +68,51 @@ void PenTool::sendHome() {
   const PenSet& set = variant_.pens;
   for (Clip* pen : pens()) {
     if (set.single()) {
-      pen->setPosition(p);
+      pen->setPosition(singleHome_);
     } else {
-      auto k = static_cast<size_t>(penNumber(pen->name()));
-      pen->setPosition({xarr[k], yarr[k]});
+      pen->setPosition(homes_[static_cast<size_t>(penNumber(pen->name()))]);
     }
     pen->setPointerEnabled(true);
   }
 }
 
-void PenTool::penChange(const PointerEvent& e) {
+void PenTool::clickPen(const PointerEvent& e) {
   if (auto* pen = dynamic_cast<Clip*>(e.currentTarget)) pickUp(*pen);
 }
 
 void PenTool::pickUp(Clip& pen) {
-  if (variant_.heldFlag) isPen = true;
+  if (variant_.heldFlag) held_ = true;
   // A pen of a row held before goes home; the picked one too, until the next tick.
   if (!variant_.pens.single()) {
     sendHome();
-    penNum = penNumber(pen.name());
+    number_ = penNumber(pen.name());
   }
   if (variant_.raise && pen.parent()) pen.parent()->raiseToTop(pen);
   if (variant_.arming != ArmingForm::Gated && variant_.arming != ArmingForm::None && armItems) armItems();
   pen.setPointerEnabled(false);
-  owner_.rt().ticker().add(tickTarget(), bind(this, &PenTool::gensui));
+  owner_.rt().ticker().add(tickTarget(), bind(this, &PenTool::follow));
   if (onPickUp) onPickUp();
 }
 
-void PenTool::gensui() {
+void PenTool::follow() {
   Clip& pen = heldPen();
   Point at = owner_.rt().pointer();
   pen.setPosition(pen.parent() ? pen.parent()->globalToLocal(at) : at);
 }
 
-void PenTool::kuangF(const PointerEvent&) { putDown(); }
+void PenTool::clickTray(const PointerEvent&) { putDown(); }
 
 void PenTool::putDown() {
-  owner_.rt().ticker().remove(tickTarget(), this, &PenTool::gensui);
+  owner_.rt().ticker().remove(tickTarget(), this, &PenTool::follow);
   sendHome();
-  if (variant_.heldFlag) isPen = false;
+  if (variant_.heldFlag) held_ = false;
   if (variant_.arming == ArmingForm::WhileHeld && disarmItems) disarmItems();
 }
 
-void PenTool::xuanse(const PointerEvent& e) {
-  penNum = numberAfter(e.currentTarget->name(), 1).value_or(0);
+void PenTool::chooseColour(const PointerEvent& e) {
+  number_ = numberAfter(e.currentTarget->name(), 1).value_or(0);
   // A swatch chosen while the pen lies on its tray changes its colour, not its picture.
-  if (following()) heldPen().gotoAndStop(penNum);
+  if (following()) heldPen().gotoAndStop(number_);
 }
 
 void PenTool::restart() {

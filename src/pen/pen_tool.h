@@ -37,10 +37,10 @@ class PenTool {
 
   // Homes recorded, pens, tray and swatches armed, held flag cleared, items armed where gated.
   void start();
-  void penChange(const PointerEvent& e);   // click on a pen: pick-up
-  void kuangF(const PointerEvent& e);      // click on the tray: put-down
-  void xuanse(const PointerEvent& e);      // click on a swatch: the colour number
-  void gensui();                           // every frame tick while a pen is held
+  void clickPen(const PointerEvent& e);       // pick-up
+  void clickTray(const PointerEvent& e);      // put-down
+  void chooseColour(const PointerEvent& e);   // click on a swatch: the colour number
+  void follow();                              // every frame tick while a pen is held
 
   void pickUp(Clip& pen);
   // Follow stopped, every pen home, held flag cleared, items disarmed where armed while held.
@@ -52,17 +52,19 @@ class PenTool {
   // Whether a click on an armed item acts now: gated forms need the held flag.
   bool acts() const;
   bool following() const;
-  // The pen that follows while one is held: the single pen, or the row's pen numbered `penNum`.
+  // The pen that follows while one is held: the single pen, or the row's pen of the held number.
   Clip& heldPen() const;
   std::vector<Clip*> pens() const;
 
   const PenVariant& variant() const { return variant_; }
   const Scope& scope() const { return owner_.scope(); }
 
-  int penNum = 0;       // the number of the pen picked last; on swatch screens the colour number
-  bool isPen = false;   // the held flag, on screens that keep one
-  std::vector<double> xarr, yarr;   // a row's homes by pen number
-  Point p;                          // a single pen's home
+  // The number of the pen picked last; on swatch screens the colour number.
+  int number() const { return number_; }
+  // The held flag, on screens that keep one.
+  bool held() const { return held_; }
+  // A single pen's home.
+  Point home() const { return singleHome_; }
 
  private:
   const DisplayObject& tickTarget() const;
@@ -70,6 +72,10 @@ class PenTool {
 
   ScreenLogic& owner_;
   const PenVariant& variant_;
+  int number_ = 0;
+  bool held_ = false;
+  std::vector<Point> homes_;   // a row's homes by pen number
+  Point singleHome_;
 };
 
 }  // namespace pelmora

@@ -40,57 +40,52 @@ std::optional<uint32_t> swatchInk(int n) {
 }
 
 VectorInk::VectorInk(ScreenLogic& owner, const InkVariant& variant)
-    : sp(std::make_shared<Ink>()), owner_(owner), variant_(variant) {
-  sp->setName(std::string(variant.overlay));
+    : owner_(owner), variant_(variant), overlay_(std::make_shared<Ink>()) {
+  overlay_->setName(std::string(variant.overlay));
 }
 
 void VectorInk::attach() {
   Stage& stage = owner_.rt().stage();
-  stage.on(PointerKind::Press, bind(this, &VectorInk::down2));
-  stage.on(PointerKind::Release, bind(this, &VectorInk::up2));
-  stage.on(PointerKind::Move, bind(this, &VectorInk::moveF));
+  stage.on(PointerKind::Press, bind(this, &VectorInk::startStroke));
+  stage.on(PointerKind::Release, bind(this, &VectorInk::endStroke));
+  stage.on(PointerKind::Move, bind(this, &VectorInk::drawSegment));
 }
 
 void VectorInk::detach() {
   Stage& stage = owner_.rt().stage();
-  stage.off(PointerKind::Press, this, &VectorInk::down2);
-  stage.off(PointerKind::Release, this, &VectorInk::up2);
-  stage.off(PointerKind::Move, this, &VectorInk::moveF);
+  stage.off(PointerKind::Press, this, &VectorInk::startStroke);
+  stage.off(PointerKind::Release, this, &VectorInk::endStroke);
+  stage.off(PointerKind::Move, this, &VectorInk::drawSegment);
 }
 
-void VectorInk::down2(const PointerEvent& e) {
-  isDown = true;
-  Point at = owner_.root().globalToLocal(e.stage);
-  oldX = at.x;
-  oldY = at.y;
+void VectorInk::startStroke(const PointerEvent& e) {
+  stroking_ = true;
+  remembered_ = owner_.root().globalToLocal(e.stage);
 }
 
-void VectorInk::up2(const PointerEvent&) { isDown = false; }
+void VectorInk::endStroke(const PointerEvent&) { stroking_ = false; }
 
 std::optional<uint32_t> VectorInk::colour() const {
   if (variant_.rgb) return variant_.rgb;
   return swatchInk(colourNumber ? colourNumber() : 0);
 }
 
-void VectorInk::moveF(const PointerEvent& e) {
+void VectorInk::drawSegment(const PointerEvent& e) {
   Point at = owner_.root().globalToLocal(e.stage);
   bool pen = !held || held();
-  bool gate = pen && isDown;
+  bool gate = pen && stroking_;
   if (gate) {
     if (auto rgb = colour()) {
-      sp->lineStyle(variant_.width, *rgb);
-      sp->moveTo({oldX, oldY});
-      sp->lineTo(at);
+      overlay_->lineStyle(variant_.width, *rgb);
+      overlay_->moveTo(remembered_);
+      overlay_->lineTo(at);
     }
   }
   bool remember = variant_.remember == InkRemember::EveryMove || (variant_.remember == InkRemember::WhileHeld && pen) ||
                   (variant_.remember == InkRemember::WhenGatePasses && gate);
-  if (remember) {
-    oldX = at.x;
-    oldY = at.y;
-  }
+  if (remember) remembered_ = at;
 }
 
-void VectorInk::clear() { sp->clear(); }
+void VectorInk::clear() { overlay_->clear(); }
 
 }  // namespace pelmora

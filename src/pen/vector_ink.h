@@ -52,22 +52,23 @@ class VectorInk {
 
   void attach();   // the three stage handlers
   void detach();
-  void down2(const PointerEvent& e);   // stroke start
-  void up2(const PointerEvent& e);     // stroke end
-  void moveF(const PointerEvent& e);   // segment
+  void startStroke(const PointerEvent& e);
+  void endStroke(const PointerEvent& e);
+  void drawSegment(const PointerEvent& e);
   void clear();
 
   const InkVariant& variant() const { return variant_; }
   const Scope& scope() const { return owner_.scope(); }
 
-  std::shared_ptr<Ink> sp;   // the overlay
-  bool isDown = false;
-  double oldX = 0, oldY = 0;
+  const std::shared_ptr<Ink>& overlay() const { return overlay_; }
 
  private:
   std::optional<uint32_t> colour() const;
   ScreenLogic& owner_;
   const InkVariant& variant_;
+  std::shared_ptr<Ink> overlay_;
+  bool stroking_ = false;
+  Point remembered_;
 };
 
 }  // namespace pelmora

@@ -6,18 +6,18 @@ namespace pelmora {
 
 void BackgroundLoop::restart(int fromMs, std::function<void()> ended) {
   stop();
-  sc2 = sound_.play(fromMs);
-  if (sc2) sc2->onComplete(std::move(ended));
+  pass_ = sound_.play(fromMs);
+  if (pass_) pass_->onComplete(std::move(ended));
 }
 
 void narrationSilencesLoop(ActivityFrame& frame, BackgroundLoop& loop, const std::function<void()>& over) {
-  Clip& button = frame.need("yindao");
+  Clip& button = frame.need(kNarrationButton);
   if (button.currentFrame() == 1) {
     frame.stopVoice();
     button.gotoAndStop(2);
     frame.playNarration();
     loop.stop();
-    if (frame.sc) frame.sc->onComplete(over);
+    if (frame.voice()) frame.voice()->onComplete(over);
   } else {
     button.gotoAndStop(1);
     frame.stopVoice();

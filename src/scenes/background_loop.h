@@ -1,4 +1,4 @@
-// A background sound on the second channel sc2 that starts again each time
+// A background sound on a channel of its own that starts again each time
 // it ends by itself. At most one pass plays at a time: every start first
 // stops the pass that plays. The screen that owns it decides when it starts
 // and stops; the unload of the screen ends it.
@@ -17,14 +17,15 @@ class BackgroundLoop {
   // runs when that pass plays to its end.
   void restart(int fromMs, std::function<void()> ended);
   // Stops the pass that plays; does nothing before the first start.
-  void stop() { stopChannel(sc2); }
+  void stop() { stopChannel(pass_); }
+  // Whether a pass was ever started.
+  bool started() const { return pass_ != nullptr; }
   // Where the pass stands now, or where it stopped, in whole milliseconds.
-  int position() const { return sc2 ? sc2->position() : 0; }
-
-  ChannelRef sc2;
+  int position() const { return pass_ ? pass_->position() : 0; }
 
  private:
   Sound sound_;
+  ChannelRef pass_;
 };
 
 }  // namespace pelmora

@@ -93,14 +93,14 @@ std::vector<ItemPageRow> makeRows() {
   // Items that also speak a word.
   add({.run = 1, .items = 4, .words = 2,
        .click = join({{step(Act::StopVoice), sound}, all(Act::ToFrame, "b", 1, 4),
-                      {step(Act::ToFrame, "b#", 2), only(1, word(On::Sc)), only(2, word(On::Sc))}}),
+                      {step(Act::ToFrame, "b#", 2), only(1, word(On::Voice)), only(2, word(On::Voice))}}),
        .restart = all(Act::ToFrame, "b", 1, 4)});
   {
     ItemPageRow r{.run = 4, .items = 3, .words = 3};
     r.atStart = all(Act::Hide, "b", 1, 6);
     r.click = join({all(Act::Hide, "b", 1, 6), {step(Act::StopVoice), then(sound, Then::Over)},
                     all(Act::ToFrame, "b", 1, 6)});
-    r.over = {word(On::Sc, Then::Over2)};
+    r.over = {word(On::Voice, Then::Over2)};
     each(r.over2, Act::Show, "b", 1, 6, 1, 1);
     r.over2.push_back(only(1, step(Act::Hide, "b3")));
     r.over2.push_back(only(2, step(Act::Show, "b1")));
@@ -110,14 +110,14 @@ std::vector<ItemPageRow> makeRows() {
     add(std::move(r));
   }
   add({.run = 16, .items = 2, .words = 2,
-       .click = {sound, only(2, step(Act::ToFrame, "b2", 2)), word(On::Sc2)},
+       .click = {sound, only(2, step(Act::ToFrame, "b2", 2)), word(On::Second)},
        .restart = {step(Act::ToFrame, "b2")}});
   {
     ItemPageRow r{.run = 24, .items = 3, .words = 2};
     r.click = join({{then(sound, Then::Over2)}, all(Act::ToFrame, "b", 1, 3)});
     r.over2 = {step(Act::StopVoice),
-               only(1, step(Act::ToFrame, "c1", 2)), only(1, word(On::Sc2, Then::Over1)),
-               only(2, step(Act::ToFrame, "c2", 2)), only(2, word(On::Sc2, Then::Over1))};
+               only(1, step(Act::ToFrame, "c1", 2)), only(1, word(On::Second, Then::Over1)),
+               only(2, step(Act::ToFrame, "c2", 2)), only(2, word(On::Second, Then::Over1))};
     r.over1 = {only(1, step(Act::ToFrame, "b2", 2)), only(1, step(Act::ToFrame, "b3", 2)),
                only(2, step(Act::ToFrame, "b1", 2)), only(2, step(Act::ToFrame, "b2", 2))};
     r.restart = all(Act::ToFrame, "b", 1, 3);

@@ -16,19 +16,20 @@ namespace pelmora {
 
 enum class Act {
   StopVoice,    // stops the current voice, if there is one
-  ItemSound,    // plays the item sound on sc
+  ItemSound,    // plays the item sound as the current voice
   Word,         // plays the word of the item clicked last
   Log,          // writes `target` to the debug log
   Hide,
   Show,
   ToFrame,      // jumps to `frame` and stops there
-  ToItemFrame,  // jumps to the frame that shows the item clicked last (n + 1) and stops there
+  ToItemFrame,  // jumps to the frame that shows the item clicked last (its number + 1) and stops there
   PlayFrom,     // jumps to `frame` and plays on
 };
 
 // What follows the end of a sound that a step plays.
 enum class Then { Nothing, Over, Over1, Over2 };
-enum class On { Sc, Sc2 };
+// Where a word plays: as the current voice, or on the page's second channel.
+enum class On { Voice, Second };
 
 struct Step {
   Act act;
@@ -38,7 +39,7 @@ struct Step {
   int item = 0;   // 0: whatever the item; k: only after a click on item k
   int frame = 1;
   Then then = Then::Nothing;
-  On on = On::Sc;
+  On on = On::Voice;
 };
 
 enum class PageBackground {
@@ -54,9 +55,9 @@ struct ItemPageRow {
   bool itemSound = true;           // sd of `sond`
   PageBackground background = PageBackground::None;
   std::vector<Step> atStart = {};
-  std::vector<Step> click = {};    // aFun
-  std::vector<Step> over = {}, over1 = {}, over2 = {};
-  std::vector<Step> restart = {};  // fanhuiF, before its click sound
+  std::vector<Step> click = {};    // a click on an item
+  std::vector<Step> over = {}, over1 = {}, over2 = {};   // at the end of a sound, as its step says
+  std::vector<Step> restart = {};  // before the restart's click sound
 };
 
 // The sixteen item pages, by lesson run.
@@ -66,20 +67,11 @@ class ItemPage : public ActivityFrame {
  public:
   ItemPage(Screen& screen, int run, const ItemPageRow& row);
 
-  void aFun(const PointerEvent& e);
-  void over();
-  void over1() { perform(row_.over1); }
-  void over2() { perform(row_.over2); }
-  void bjF();
-  void bf() override;
-  void yindaoF(const PointerEvent& e) override;
-
-  Sound sd;                      // the item sound
-  std::vector<Sound> hw;         // the words, hw1 first
-  Sound bj;                      // the background of the pages that have one
-  BackgroundLoop loop;           // its loop on sc2 (run 20)
-  ChannelRef sc2;                // the words, or the two passes of the background
-  int n = 0;                     // the item clicked last
+  void clickItem(const PointerEvent& e);
+  void soundEnded();             // runs the `over` steps, and starts the loop again where there is one
+  void playBackgroundAgain();
+  void startIntro() override;
+  void toggleNarration(const PointerEvent& e) override;
 
  protected:
   void startItems() override;
@@ -91,8 +83,13 @@ class ItemPage : public ActivityFrame {
   void apply(const Step& step);
   Clip& target(const std::string& name) const;
   void follow(const ChannelRef& channel, Then then);
-
   const ItemPageRow& row_;
+  Sound itemSound_;
+  std::vector<Sound> words_;     // s_hw1 first
+  Sound background_;             // the background of the pages that have one
+  BackgroundLoop loop_;          // its loop (run 20)
+  ChannelRef second_;            // the words, or the two passes of the background
+  int lastItem_ = 0;             // the item clicked last
 };
 
 }  // namespace pelmora

@@ -30,74 +30,78 @@ std::span<const int> plainSceneReuses() { return kPlainReuses; }
 
 // --- background loops ---------------------------------------------------------
 
+namespace {
+
+constexpr std::string_view kClipButton = "a1";
+constexpr std::string_view kShownClip = "mc";
+
+}  // namespace
+
 LoopScene::LoopScene(Screen& screen, int run, const SceneRow& row)
-    : ActivityFrame(screen, run, ScreenKind::Scene), kind_(row.kind), background_(row.background) {}
+    : ActivityFrame(screen, run, ScreenKind::Scene), kind_(row.kind), backgroundSymbol_(row.background) {}
 
-void LoopScene::startItems() {
-  bj = sound(background_);
-  loop.make(bj);
-}
+void LoopScene::startItems() { loop_.make(sound(backgroundSymbol_)); }
 
-void LoopScene::bf() {
+void LoopScene::startIntro() {
   // An intro that is not played never ends: the loop then waits for the narration's end, if it has one.
-  if (ChannelRef c = playIntro()) c->onComplete([this] { over(); });
+  if (ChannelRef c = playIntro()) c->onComplete([this] { restartLoop(); });
 }
 
-void LoopScene::over(int fromMs) { loop.restart(fromMs, [this] { over(); }); }
+void LoopScene::restartLoop(int fromMs) { loop_.restart(fromMs, [this] { restartLoop(); }); }
 
-void LoopScene::yindaoF(const PointerEvent& e) {
+void LoopScene::toggleNarration(const PointerEvent& e) {
   switch (kind_) {
     case SceneKind::LoopStoppedByNarration:
-      narrationSilencesLoop(*this, loop, [this] { over(); });
+      narrationSilencesLoop(*this, loop_, [this] { restartLoop(); });
       return;
     case SceneKind::LoopPausedByNarration: {
-      Clip& button = need("yindao");
+      Clip& button = need(kNarrationButton);
       if (button.currentFrame() == 1) {
         stopVoice();
-        if (loop.sc2) {
-          sondPosition = loop.position();
-          loop.stop();
+        if (loop_.started()) {
+          pausedAtMs_ = loop_.position();
+          loop_.stop();
         }
         button.gotoAndStop(2);
         playNarration();
         // The narration's end resumes the loop where the narration paused it.
-        if (sc) sc->onComplete([this] { over(sondPosition); });
+        if (voice()) voice()->onComplete([this] { restartLoop(pausedAtMs_); });
       } else {
         button.gotoAndStop(1);
         stopVoice();
-        over(sondPosition);
+        restartLoop(pausedAtMs_);
       }
       return;
     }
     default:
       // The loop plays on under the narration.
-      ActivityFrame::yindaoF(e);
+      ActivityFrame::toggleNarration(e);
       return;
   }
 }
 
 // --- clip button and riddle -----------------------------------------------------
 
-void ClipButtonScene::startBoard() { need("a1").on(PointerKind::Click, bind(this, &ClipButtonScene::bofang)); }
+void ClipButtonScene::startBoard() { need(kClipButton).on(PointerKind::Click, bind(this, &ClipButtonScene::showClip)); }
 
-void ClipButtonScene::bofang(const PointerEvent&) { need("mc").gotoAndStop(2); }
+void ClipButtonScene::showClip(const PointerEvent&) { need(kShownClip).gotoAndStop(2); }
 
-void ClipButtonScene::yindaoF(const PointerEvent& e) {
-  if (need("yindao").currentFrame() == 1) need("mc").gotoAndStop(1);
-  ActivityFrame::yindaoF(e);
+void ClipButtonScene::toggleNarration(const PointerEvent& e) {
+  if (need(kNarrationButton).currentFrame() == 1) need(kShownClip).gotoAndStop(1);
+  ActivityFrame::toggleNarration(e);
 }
 
-void RiddleScene::startBoard() { need("a1").on(PointerKind::Click, bind(this, &RiddleScene::miyu)); }
+void RiddleScene::startBoard() { need(kClipButton).on(PointerKind::Click, bind(this, &RiddleScene::toggleRiddle)); }
 
-void RiddleScene::miyu(const PointerEvent&) {
+void RiddleScene::toggleRiddle(const PointerEvent&) {
   stopVoice();
-  Clip& mc = need("mc");
-  if (flag) {
-    mc.play();
-    flag = false;
+  Clip& riddle = need(kShownClip);
+  if (riddleStill_) {
+    riddle.play();
+    riddleStill_ = false;
   } else {
-    mc.stop();
-    flag = true;
+    riddle.stop();
+    riddleStill_ = true;
   }
 }
 

@@ -33,35 +33,33 @@ std::span<const SceneRow> ownScenes();
 // The scenes without logic of their own, which use the plain scene of run 1.
 std::span<const int> plainSceneReuses();
 
-// A scene with a background loop on sc2; the row says how the narration treats it.
+// A scene with a background loop; the row says how the narration treats it.
 class LoopScene : public ActivityFrame {
  public:
   LoopScene(Screen& screen, int run, const SceneRow& row);
 
-  void bf() override;
-  void yindaoF(const PointerEvent& e) override;
+  void startIntro() override;
+  void toggleNarration(const PointerEvent& e) override;
   // The end of the intro, of a pass of the background and (where the
   // narration pauses or stops the loop) of the narration.
-  void over(int fromMs = 0);
-
-  Sound bj;   // s_bj, or the loop of `sond` (`bg`)
-  BackgroundLoop loop;
-  int sondPosition = 0;   // where the narration last paused the loop, in whole milliseconds
+  void restartLoop(int fromMs = 0);
 
  protected:
   void startItems() override;
 
  private:
   SceneKind kind_;
-  std::string_view background_;
+  std::string_view backgroundSymbol_;   // s_bj, or the loop of `sond`
+  BackgroundLoop loop_;
+  int pausedAtMs_ = 0;   // where the narration last paused the loop, in whole milliseconds
 };
 
 // A button that shows what the clip `mc` holds on its frame 2.
 class ClipButtonScene : public ActivityFrame {
  public:
   ClipButtonScene(Screen& screen, int run) : ActivityFrame(screen, run, ScreenKind::Scene) {}
-  void bofang(const PointerEvent& e);
-  void yindaoF(const PointerEvent& e) override;
+  void showClip(const PointerEvent& e);
+  void toggleNarration(const PointerEvent& e) override;
 
  protected:
   void startBoard() override;
@@ -71,22 +69,26 @@ class ClipButtonScene : public ActivityFrame {
 class RiddleScene : public ActivityFrame {
  public:
   RiddleScene(Screen& screen, int run) : ActivityFrame(screen, run, ScreenKind::Scene) {}
-  void miyu(const PointerEvent& e);
-
-  bool flag = true;   // mc is taken to stand still
+  void toggleRiddle(const PointerEvent& e);
 
  protected:
   void startBoard() override;
+
+ private:
+  bool riddleStill_ = true;   // mc is taken to stand still
 };
 
 // Snow falling over everything the scene shows, its buttons included.
 class SnowScene : public ActivityFrame {
  public:
-  SnowScene(Screen& screen, int run) : ActivityFrame(screen, run, ScreenKind::Scene), snow(*this) {}
-  Snowfall snow;
+  SnowScene(Screen& screen, int run) : ActivityFrame(screen, run, ScreenKind::Scene), snow_(*this) {}
+  const Snowfall& snow() const { return snow_; }
 
  protected:
-  void startBoard() override { snow.start(root()); }
+  void startBoard() override { snow_.start(root()); }
+
+ private:
+  Snowfall snow_;
 };
 
 }  // namespace pelmora

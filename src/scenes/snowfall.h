@@ -31,19 +31,22 @@ class Snowfall {
   // host shows now, or at `stackPosition` (0 the lowest), below what stands there.
   void start(Container& host, std::optional<size_t> stackPosition = std::nullopt);
 
-  void xuehua();   // makes one flake
-  void jiance();   // moves and turns the flakes, then takes away those that are down
+  void makeFlake();
+  void moveFlakes();   // moves and turns the flakes, then takes away those that are down
 
   const Scope& scope() const { return owner_.scope(); }
-
-  std::array<ClipRef, 5> b;          // templates of m1..m5, never shown
-  std::shared_ptr<Container> sp;     // the flake layer
-  std::vector<ClipRef> rongqi;       // live flakes, oldest first
-  std::vector<int> speedYArr;        // their speeds in pixels per frame
-  TimerId tt = 0;
+  // The flake layer; null before the start.
+  Container* layer() const { return layer_.get(); }
+  // Live flakes, oldest first, and their speeds in pixels per frame.
+  const std::vector<ClipRef>& flakes() const { return flakes_; }
+  const std::vector<int>& speeds() const { return speeds_; }
 
  private:
   ScreenLogic& owner_;
+  std::array<ClipRef, 5> templates_;   // of m1..m5, never shown
+  std::shared_ptr<Container> layer_;
+  std::vector<ClipRef> flakes_;
+  std::vector<int> speeds_;
 };
 
 }  // namespace pelmora

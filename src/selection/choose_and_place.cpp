@@ -8,35 +8,34 @@ ChooseAndPlace::ChooseAndPlace(Screen& screen, int run, ScreenKind kind, const P
     : ActivityFrame(screen, run, kind), row_(row) {}
 
 void ChooseAndPlace::startBoard() {
-  fa = false;
-  for (int k = 1; k <= row_.sources; ++k) need(itemName('a', k)).on(PointerKind::Click, bind(this, &ChooseAndPlace::aFun));
-  for (int m = 1; m <= row_.slots; ++m) need(itemName('b', m)).on(PointerKind::Click, bind(this, &ChooseAndPlace::bFun));
+  sourceChosen_ = false;
+  for (int k = 1; k <= row_.sources; ++k) need(itemName('a', k)).on(PointerKind::Click, bind(this, &ChooseAndPlace::chooseSource));
+  for (int m = 1; m <= row_.slots; ++m) need(itemName('b', m)).on(PointerKind::Click, bind(this, &ChooseAndPlace::placeInSlot));
 }
 
-void ChooseAndPlace::aFun(const PointerEvent& e) {
-  an = itemNumber(*e.currentTarget);
-  for (int k = 1; k <= row_.sources; ++k) glow.removFilter(need(itemName('a', k)));
-  glow.creatFilter(*e.currentTarget);
-  fa = true;
+void ChooseAndPlace::chooseSource(const PointerEvent& e) {
+  chosen_ = itemNumber(*e.currentTarget);
+  for (int k = 1; k <= row_.sources; ++k) glow_.removeGlow(need(itemName('a', k)));
+  glow_.addGlow(*e.currentTarget);
+  sourceChosen_ = true;
 }
 
-void ChooseAndPlace::bFun(const PointerEvent& e) {
-  bn = itemNumber(*e.currentTarget);
-  if (!fa) return;
-  static_cast<Clip&>(*e.currentTarget).gotoAndStop(an + 1);
+void ChooseAndPlace::placeInSlot(const PointerEvent& e) {
+  if (!sourceChosen_) return;
+  static_cast<Clip&>(*e.currentTarget).gotoAndStop(chosen_ + 1);
   // Hidden glow and all; a hidden source takes no clicks until restart.
-  need(itemName('a', an)).setVisible(false);
-  fa = false;
+  need(itemName('a', chosen_)).setVisible(false);
+  sourceChosen_ = false;
 }
 
 void ChooseAndPlace::resetBoard() {
   for (int k = 1; k <= row_.sources; ++k) {
     Clip& source = need(itemName('a', k));
     source.setVisible(true);
-    glow.removFilter(source);
+    glow_.removeGlow(source);
   }
   for (int m = 1; m <= row_.slots; ++m) need(itemName('b', m)).gotoAndStop(1);
-  fa = false;
+  sourceChosen_ = false;
 }
 
 }  // namespace pelmora

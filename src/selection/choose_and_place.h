@@ -25,13 +25,8 @@ class ChooseAndPlace : public ActivityFrame {
  public:
   ChooseAndPlace(Screen& screen, int run, ScreenKind kind, const PlaceMember& row);
 
-  void aFun(const PointerEvent& e);
-  void bFun(const PointerEvent& e);
-
-  int an = 0;        // the selected source
-  int bn = 0;        // the slot clicked last
-  bool fa = false;   // a source is selected
-  GlowSelection glow;
+  void chooseSource(const PointerEvent& e);
+  void placeInSlot(const PointerEvent& e);
 
  protected:
   void startBoard() override;
@@ -39,6 +34,9 @@ class ChooseAndPlace : public ActivityFrame {
 
  private:
   PlaceMember row_;
+  int chosen_ = 0;              // the selected source
+  bool sourceChosen_ = false;
+  GlowSelection glow_;
 };
 
 }  // namespace pelmora

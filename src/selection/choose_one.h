@@ -36,9 +36,9 @@ class ChooseOne : public JudgedFrame {
  public:
   ChooseOne(Screen& screen, int run, ScreenKind kind, const ChooseOneMember& row);
 
-  void aFun(const PointerEvent& e);
-  bool panduan();
-  void yidong();   // the slide, at every frame tick
+  void chooseOption(const PointerEvent& e);
+  bool verdict();
+  void slide();   // at every frame tick
 
   static constexpr double kSlideStep = 10;   // px to the left a frame
 
@@ -47,21 +47,16 @@ class ChooseOne : public JudgedFrame {
   int rightFrame() const { return row_.choice == Choice::Latch ? 2 : row_.right + 1; }
   bool sliding() const;
 
-  int n = 0;   // the option clicked last
-  bool f1 = false;
-  bool flag = false;
-  Point p;     // the display clip's start point
-  Sound bj;    // the right option's sound
-
  protected:
   void startBoard() override;
-  void startJudge() override;
   void resetJudgedBoard() override;
 
  private:
   void stopSlide();
 
   ChooseOneMember row_;
+  Point displayHome_;   // the display clip's start point
+  Sound rightSound_;    // the right option's
 };
 
 }  // namespace pelmora

@@ -59,14 +59,15 @@ class ClickOrder : public JudgedFrame {
  public:
   ClickOrder(Screen& screen, int run, ScreenKind kind, const ClickOrderMember& row);
 
-  void Change(const PointerEvent& e);
-  bool panduan() const;
+  void clickItem(const PointerEvent& e);
+  bool verdict() const;
   std::string joinedRecord() const;
 
   const ClickOrderMember& row() const { return row_; }
   const std::vector<std::string>& itemNames() const { return items_; }
-  std::shared_ptr<Ink> sp;             // null where nothing is drawn
-  std::vector<std::string> xuanArr;    // the record
+  // The polyline; null where nothing is drawn.
+  const std::shared_ptr<Ink>& line() const { return line_; }
+  const std::vector<std::string>& record() const { return record_; }
   std::optional<PenTool> pen;
 
  protected:
@@ -79,6 +80,8 @@ class ClickOrder : public JudgedFrame {
 
   ClickOrderMember row_;
   std::vector<std::string> items_;
+  std::shared_ptr<Ink> line_;
+  std::vector<std::string> record_;
 };
 
 }  // namespace pelmora

@@ -11,20 +11,20 @@ constexpr uint32_t kLineColour = 0xFF0000;
 
 FrameLineMatching::FrameLineMatching(Screen& screen, int run, ScreenKind kind, const FrameLineMember& row)
     : JudgedFrame(screen, run, kind, row.policy), row_(row) {
-  judge.rule = [this] { return rule(); };
+  judge.rule = [this] { return verdict(); };
 }
 
 void FrameLineMatching::startBoard() {
   // Above the next slot: next clears it before the next game shows.
-  sp = std::make_shared<Ink>();
-  sp->setName("sp");
-  root().addChild(sp);
+  lines_ = std::make_shared<Ink>();
+  lines_->setName("sp");
+  root().addChild(lines_);
   resetJudgedBoard();
 }
 
 // Restart and next; the judge's share of restart comes before.
 void FrameLineMatching::resetJudgedBoard() {
-  sp->clear();
+  lines_->clear();
   for (int k = 1; k <= row_.pairs; ++k) {
     Clip& a = need(itemName('a', k));
     Clip& b = need(itemName('b', k));
@@ -32,54 +32,54 @@ void FrameLineMatching::resetJudgedBoard() {
     b.gotoAndStop(1);
     a.setAlpha(kFree);
     b.setAlpha(kFree);
-    a.on(PointerKind::Click, bind(this, &FrameLineMatching::chushiA));
-    b.on(PointerKind::Click, bind(this, &FrameLineMatching::chushiB));
+    a.on(PointerKind::Click, bind(this, &FrameLineMatching::clickLeft));
+    b.on(PointerKind::Click, bind(this, &FrameLineMatching::clickRight));
   }
-  flagA = flagB = false;
+  leftPicked_ = rightPicked_ = false;
 }
 
-void FrameLineMatching::chushiA(const PointerEvent& e) {
+void FrameLineMatching::clickLeft(const PointerEvent& e) {
   Clip& item = static_cast<Clip&>(*e.currentTarget);
-  n = itemNumber(item);
-  if (flagB) {
+  lastLeft_ = itemNumber(item);
+  if (rightPicked_) {
     finish(item);
     return;
   }
   // Nothing picked, or another left item: the pick goes to this one.
   pick(item);
-  flagA = true;
+  leftPicked_ = true;
 }
 
-void FrameLineMatching::chushiB(const PointerEvent& e) {
+void FrameLineMatching::clickRight(const PointerEvent& e) {
   Clip& item = static_cast<Clip&>(*e.currentTarget);
-  s = itemNumber(item);
-  if (flagA) {
+  lastRight_ = itemNumber(item);
+  if (leftPicked_) {
     finish(item);
     return;
   }
   pick(item);
-  flagB = true;
+  rightPicked_ = true;
 }
 
 void FrameLineMatching::pick(Clip& item) {
   allToRest();
   item.gotoAndStop(2);
-  sp->lineStyle(kLineWidth, kLineColour, 1);
-  sp->moveTo(registrationIn(*sp, item));
+  lines_->lineStyle(kLineWidth, kLineColour, 1);
+  lines_->moveTo(registrationIn(*lines_, item));
 }
 
-// Joins left item n and right item s; both take no more clicks, right pair or wrong.
+// Joins the left and the right item clicked last; both take no more clicks, right pair or wrong.
 void FrameLineMatching::finish(Clip& clicked) {
   allToRest();
-  sp->lineTo(registrationIn(*sp, clicked));
-  flagA = flagB = false;
-  Clip& a = need(itemName('a', n));
-  Clip& b = need(itemName('b', s));
-  const double mark = n == s ? kRight : kFree;
+  lines_->lineTo(registrationIn(*lines_, clicked));
+  leftPicked_ = rightPicked_ = false;
+  Clip& a = need(itemName('a', lastLeft_));
+  Clip& b = need(itemName('b', lastRight_));
+  const double mark = lastLeft_ == lastRight_ ? kRight : kFree;
   a.setAlpha(mark);
   b.setAlpha(mark);
-  a.off(PointerKind::Click, this, &FrameLineMatching::chushiA);
-  b.off(PointerKind::Click, this, &FrameLineMatching::chushiB);
+  a.off(PointerKind::Click, this, &FrameLineMatching::clickLeft);
+  b.off(PointerKind::Click, this, &FrameLineMatching::clickRight);
 }
 
 void FrameLineMatching::allToRest() {
@@ -89,7 +89,7 @@ void FrameLineMatching::allToRest() {
   }
 }
 
-bool FrameLineMatching::rule() {
+bool FrameLineMatching::verdict() {
   for (int k = 1; k <= row_.pairs; ++k)
     if (need(itemName('a', k)).alpha() != kRight || need(itemName('b', k)).alpha() != kRight) return false;
   return true;

@@ -26,19 +26,13 @@ class FrameLineMatching : public JudgedFrame {
  public:
   FrameLineMatching(Screen& screen, int run, ScreenKind kind, const FrameLineMember& row);
 
-  void chushiA(const PointerEvent& e);
-  void chushiB(const PointerEvent& e);
+  void clickLeft(const PointerEvent& e);
+  void clickRight(const PointerEvent& e);
   // Right when every item carries the mark of a right pair.
-  bool rule();
+  bool verdict();
 
   static constexpr double kFree = 0.99;   // not in a right pair
   static constexpr double kRight = 1;     // in a right pair
-
-  std::shared_ptr<Ink> sp;
-  int n = 0;            // the left item clicked last
-  int s = 0;            // the right item clicked last
-  bool flagA = false;   // a left item is picked
-  bool flagB = false;   // a right item is picked
 
  protected:
   void startBoard() override;
@@ -51,6 +45,11 @@ class FrameLineMatching : public JudgedFrame {
   void allToRest();
 
   FrameLineMember row_;
+  std::shared_ptr<Ink> lines_;
+  int lastLeft_ = 0;            // the left item clicked last
+  int lastRight_ = 0;           // the right item clicked last
+  bool leftPicked_ = false;
+  bool rightPicked_ = false;
 };
 
 }  // namespace pelmora

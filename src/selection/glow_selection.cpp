@@ -2,11 +2,11 @@
 
 namespace pelmora {
 
-void GlowSelection::creatFilter(DisplayObject& item) {
-  gf = kSelectionGlow;
-  item.setFilters({gf});
+void GlowSelection::addGlow(DisplayObject& item) {
+  last_ = kSelectionGlow;
+  item.setFilters({last_});
 }
 
-void GlowSelection::removFilter(DisplayObject& item) { item.setFilters({}); }
+void GlowSelection::removeGlow(DisplayObject& item) { item.setFilters({}); }
 
 }  // namespace pelmora

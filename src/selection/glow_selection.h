@@ -13,11 +13,14 @@ inline constexpr Glow kSelectionGlow{0xFF0000, 1, 20, 20, 2, 1, false, false};
 class GlowSelection {
  public:
   // Puts a new glow on the item, replacing whatever filters it had.
-  void creatFilter(DisplayObject& item);
+  void addGlow(DisplayObject& item);
   // Takes every filter off the item.
-  void removFilter(DisplayObject& item);
+  void removeGlow(DisplayObject& item);
 
-  Glow gf;   // the glow made last
+  const Glow& lastGlow() const { return last_; }
+
+ private:
+  Glow last_;
 };
 
 }  // namespace pelmora

@@ -23,10 +23,10 @@ class LineMatching : public JudgedFrame {
  public:
   LineMatching(Screen& screen, int run, ScreenKind kind, const LineMember& row);
 
-  void aFun1(const PointerEvent& e);
-  void bFun1(const PointerEvent& e);
+  void clickLeft(const PointerEvent& e);
+  void clickRight(const PointerEvent& e);
   // `count` is the number of pair lists plus one; walks lists 1 to count - 1.
-  bool panduan(int count);
+  bool verdict(int count);
 
   struct Pair {
     std::string left, right;   // instance names, the left item first
@@ -36,14 +36,8 @@ class LineMatching : public JudgedFrame {
   // The left items a1.. and the right items b1.. that the screen file placed.
   int left() const { return left_; }
   int right() const { return right_; }
-  std::shared_ptr<Ink> sp;                     // the line overlay
-  std::vector<std::optional<Pair>> pairLists;  // b1Arr.. (a1Arr.. where left items key them)
-  bool flagA = true;                           // a click on a left item starts a line
-  bool flagB = true;                           // a click on a right item starts a line
-  int an = 0, bn = 0;                          // the left and right item clicked last
-  bool flag = false;                           // the verdict
-  std::vector<bool> f;                         // f1..: the judge flags
-  GlowSelection glow;
+  // One list a joined pair goes into, by the number of its right item (its left item where left items key them).
+  const std::vector<std::optional<Pair>>& pairLists() const { return pairLists_; }
 
  protected:
   void startBoard() override;
@@ -61,6 +55,13 @@ class LineMatching : public JudgedFrame {
 
   LineMember row_;
   int left_, right_;
+  std::shared_ptr<Ink> lines_;
+  std::vector<std::optional<Pair>> pairLists_;
+  bool leftStarts_ = true;    // a click on a left item starts a line
+  bool rightStarts_ = true;   // a click on a right item starts a line
+  int lastLeft_ = 0, lastRight_ = 0;
+  std::vector<bool> passes_;   // the judge's flags
+  GlowSelection glow_;
 };
 
 }  // namespace pelmora

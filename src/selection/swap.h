@@ -32,22 +32,13 @@ class Swap : public JudgedFrame {
 
   Swap(Screen& screen, int run, ScreenKind kind, const SwapMember& row);
 
-  void huanwei(const PointerEvent& e);
+  void clickItem(const PointerEvent& e);
   // Whether every place of the order holds the answer's item at that place.
-  static bool isDui(const Order& items, const Order& answer);
+  static bool inOrder(const Order& items, const Order& answer);
   // The items in the order of the positions, the selected one at its own place.
   Order positions() const;
-
-  std::vector<double> Oldxarr, Oldyarr;   // home positions, by item number
-  std::vector<double> Newxarr, Newyarr;   // current positions, by item number
-  Order Warr;                             // the order list, less the selected item
-  Order Rarr;                             // the answer
-  bool isPanduan = false;                 // an item is selected
-  int n1 = -1;
-  size_t index1 = 0;
-  int n2 = -1;
-  size_t index2 = 0;
-  Glow f = kSwapGlow;
+  // The order list, less the selected item.
+  const Order& order() const { return order_; }
 
  protected:
   void startBoard() override;
@@ -58,6 +49,13 @@ class Swap : public JudgedFrame {
   void recordPositions();
 
   SwapMember row_;
+  std::vector<Point> homes_;    // by item number
+  std::vector<Point> places_;   // current positions, by item number
+  Order order_;
+  Order answer_;
+  bool selecting_ = false;      // an item is selected
+  int selected_ = -1;
+  size_t selectedPlace_ = 0;
 };
 
 }  // namespace pelmora

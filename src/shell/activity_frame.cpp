@@ -23,83 +23,73 @@ void ActivityFrame::start() {
 }
 
 void ActivityFrame::makeVoices() {
-  step([&] { narration = sound(narrationSymbol(kind_)); });
-  if (isChainFirst(kind_)) step([&] { intro = sound(introSymbol(kind_)); });
+  step([&] { narration_ = sound(narrationSymbol(kind_)); });
+  if (isChainFirst(kind_)) step([&] { intro_ = sound(introSymbol(kind_)); });
 }
 
 void ActivityFrame::startIntroTimer() {
-  if (isChainFirst(kind_)) t = setTimeout(columns_.introDelayMs, [this] { bf(); });
+  if (isChainFirst(kind_)) setTimeout(columns_.introDelayMs, [this] { startIntro(); });
 }
 
 void ActivityFrame::armNarrationAndBack() {
-  step([&] { need("yindao").on(PointerKind::Click, bind(this, &ActivityFrame::yindaoF)); });
-  step([&] { need("back").on(PointerKind::Click, bind(this, &ActivityFrame::backF)); });
+  step([&] { need(kNarrationButton).on(PointerKind::Click, bind(this, &ActivityFrame::toggleNarration)); });
+  step([&] { need(kBackButton).on(PointerKind::Click, bind(this, &ActivityFrame::goBack)); });
 }
 
 void ActivityFrame::armPrev() {
-  if (hasPrevButton(kind_)) step([&] { need("_prev").on(PointerKind::Click, bind(this, &ActivityFrame::prevF)); });
+  if (hasPrevButton(kind_))
+    step([&] { need(kPrevButton).on(PointerKind::Click, bind(this, &ActivityFrame::returnToPrevious)); });
 }
 
 void ActivityFrame::makeNextSlot() {
   if (!hasNextButton(kind_)) return;
-  SlotRef slot = makeSlot();
+  next_ = makeSlot();
   if (kind_ == ScreenKind::FirstTeaching) {
     root().gotoAndStop(1);
-    ld = slot;
-    ld->setName("ld");
-    url = nextPath(kind_);
+    next_->setName(std::string(kFirstSlot));
   } else {
-    ld2 = slot;
-    ld2->setName("ld2");
-    url2 = nextPath(kind_);
+    next_->setName(std::string(kSecondSlot));
   }
-  root().addChild(slot);
+  root().addChild(next_);
 }
 
 void ActivityFrame::armNext() {
-  if (hasNextButton(kind_)) step([&] { need("_next").on(PointerKind::Click, bind(this, &ActivityFrame::nextF)); });
+  if (hasNextButton(kind_)) step([&] { need(kNextButton).on(PointerKind::Click, bind(this, &ActivityFrame::openNext)); });
 }
 
 void ActivityFrame::armRestart() {
   if (!hasRestartButton(kind_)) return;
   step([&] {
-    Clip& button = need(kind_ == ScreenKind::SecondTeaching ? "restart" : "fanhui");
-    switch (columns_.restart) {
-      case RestartHandler::restartF: button.on(PointerKind::Click, bind(this, &ActivityFrame::restartF)); return;
-      case RestartHandler::fanhuiF: button.on(PointerKind::Click, bind(this, &ActivityFrame::fanhuiF)); return;
-      case RestartHandler::chongwan: button.on(PointerKind::Click, bind(this, &ActivityFrame::chongwan)); return;
-      case RestartHandler::reF: button.on(PointerKind::Click, bind(this, &ActivityFrame::reF)); return;
-    }
+    Clip& button = need(kind_ == ScreenKind::SecondTeaching ? kSecondTeachingRestart : kRestartButton);
+    button.on(PointerKind::Click, bind(this, &ActivityFrame::restart));
   });
 }
 
-LoaderSlot* ActivityFrame::nextSlot() const { return kind_ == ScreenKind::FirstTeaching ? ld.get() : ld2.get(); }
+void ActivityFrame::playClick() const { ClickSound::playFor(screen()); }
 
-void ActivityFrame::DJ() const { ClickSound::playFor(screen()); }
-
-void ActivityFrame::bf() { playIntro(); }
+void ActivityFrame::startIntro() { playIntro(); }
 
 ChannelRef ActivityFrame::playIntro() {
   if (voiceSpeaking(rt())) return nullptr;
-  sc = intro.play();
+  voice_ = intro_.play();
   // The first teaching page and the first game keep quiet when their next screen is already shown.
   if (kind_ == ScreenKind::FirstTeaching || kind_ == ScreenKind::Game1)
     if (LoaderSlot* next = nextSlot(); next && next->shown()) stopVoice();
-  return sc;
+  return voice_;
 }
 
 ChannelRef ActivityFrame::playNarration() {
-  sc = playAsked(narration);
-  return sc;
+  voice_ = playAsked(narration_);
+  return voice_;
 }
 
-ChannelRef ActivityFrame::playAsked(const Sound& voice) {
+ChannelRef ActivityFrame::playAsked(const Sound& sound) {
   silenceVoices(rt());
-  return voice.play();
+  return sound.play();
 }
 
-void ActivityFrame::yindaoF(const PointerEvent&) {
-  Clip& button = need("yindao");
+void ActivityFrame::toggleNarration(const PointerEvent&) {
+  Clip& button = need(kNarrationButton);
   if (!columns_.narrationKeepsVoice) stopVoice();
   if (button.currentFrame() == 1) {
     button.gotoAndStop(2);
@@ -110,30 +100,30 @@ void ActivityFrame::yindaoF(const PointerEvent&) {
   }
 }
 
-void ActivityFrame::backF(const PointerEvent&) {
-  DJ();
-  rt().send("xiezai");
+void ActivityFrame::goBack(const PointerEvent&) {
+  playClick();
+  rt().send(std::string(kCloseActivity));
 }
 
-void ActivityFrame::nextF(const PointerEvent&) {
+void ActivityFrame::openNext(const PointerEvent&) {
   LoaderSlot* next = nextSlot();
   if (!next) return;
   beforeNext();
   stopVoice();
-  next->load(kind_ == ScreenKind::FirstTeaching ? url : url2);
-  DJ();
+  next->load(std::string(nextPath(kind_)));
+  playClick();
 }
 
-void ActivityFrame::prevF(const PointerEvent&) {
+void ActivityFrame::returnToPrevious(const PointerEvent&) {
   stopVoice();
-  DJ();
+  playClick();
   // The previous screen unloads the slot that holds this one.
   if (LoaderSlot* holder = screen().holder()) holder->unload();
 }
 
-void ActivityFrame::restart() {
+void ActivityFrame::restart(const PointerEvent&) {
   resetBoard();
-  if (columns_.restartClicks) DJ();
+  if (columns_.restartClicks) playClick();
 }
 
 }  // namespace pelmora

@@ -20,42 +20,34 @@ class ActivityFrame : public ScreenLogic {
   void start() override;
 
   // The frame's handlers.
-  virtual void bf();
-  virtual void yindaoF(const PointerEvent& e);
-  void backF(const PointerEvent& e);
-  virtual void nextF(const PointerEvent& e);
-  void prevF(const PointerEvent& e);
-  void restartF(const PointerEvent&) { restart(); }
-  void fanhuiF(const PointerEvent&) { restart(); }
-  void chongwan(const PointerEvent&) { restart(); }
-  void reF(const PointerEvent&) { restart(); }
+  virtual void startIntro();   // the intro delay has passed
+  virtual void toggleNarration(const PointerEvent& e);
+  void goBack(const PointerEvent& e);
+  virtual void openNext(const PointerEvent& e);
+  void returnToPrevious(const PointerEvent& e);
+  // The board's own reset, then the click sound where the screen plays one.
+  void restart(const PointerEvent& e);
 
   int run() const { return run_; }
   ScreenKind kind() const { return kind_; }
-  // The slot that shows the next screen of the chain: ld on the first
-  // teaching page, ld2 on the games; null elsewhere.
-  LoaderSlot* nextSlot() const;
+  // The slot that shows the next screen of the chain (named "ld" on the
+  // first teaching page, "ld2" on the games); null elsewhere.
+  LoaderSlot* nextSlot() const { return next_.get(); }
   // Plays the home screen's click sound through the chain of slots.
-  void DJ() const;
+  void playClick() const;
+  // The voice played last on this screen, if any.
+  const ChannelRef& voice() const { return voice_; }
   // Stops the current voice, if one was ever played.
-  void stopVoice() { stopChannel(sc); }
-  // Plays the intro on sc, unless another voice speaks: then it is not
-  // played and sc is left as it was. Gives the intro's channel, or null.
+  void stopVoice() { stopChannel(voice_); }
+  // Plays the intro as the current voice, unless another voice speaks: then
+  // it is not played and the current voice is left as it was. Gives the
+  // intro's channel, or null.
   ChannelRef playIntro();
-  // Silences every other voice, then plays the narration on sc.
+  // Silences every other voice, then plays the narration as the current voice.
   ChannelRef playNarration();
   // A voice the child asked for by a click (the narration, a spoken word):
   // every other voice of the screens on show stops before it speaks.
-  ChannelRef playAsked(const Sound& voice);
-
-  Sound intro;       // qj, rz, bt: the intro voice of a chain-first screen
-  Sound narration;   // qj1, rz1, rz2, g1..g4, bb1
-  ChannelRef sc;
-  TimerId t = 0;
-  SlotRef ld;        // the first teaching page's next slot
-  std::string url;
-  SlotRef ld2;       // the games' next slot
-  std::string url2;
+  ChannelRef playAsked(const Sound& sound);
 
  protected:
   // The building blocks of start(), for screens whose own wiring orders them differently.
@@ -72,16 +64,21 @@ class ActivityFrame : public ScreenLogic {
   virtual void startBoard() {}   // after the frame's controls and its next slot
   virtual void startJudge() {}   // last
 
-  // Restart: the board's own reset, then the click sound where the screen plays one.
+  // Restart's share of the board.
   virtual void resetBoard() {}
-  void restart();
   // Some screens reset their board before the next game opens.
   virtual void beforeNext() {}
+  // A voice the screen plays itself becomes the current one.
+  void setVoice(ChannelRef voice) { voice_ = std::move(voice); }
 
  private:
   int run_;
   ScreenKind kind_;
   FrameColumns columns_;
+  Sound intro_;       // qj, rz, bt: the intro voice of a chain-first screen
+  Sound narration_;   // qj1, rz1, rz2, g1..g4, bb1
+  ChannelRef voice_;
+  SlotRef next_;
 };
 
 // A screen whose mechanic is not built: the frame alone.

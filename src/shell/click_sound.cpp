@@ -7,7 +7,7 @@ namespace pelmora {
 void ClickSound::playFor(const Screen& screen) {
   for (const Screen* s = &screen; s && s->alive(); s = s->opener()) {
     if (auto* service = dynamic_cast<ClickSound*>(s->logic())) {
-      service->DJ();
+      service->playClick();
       return;
     }
   }

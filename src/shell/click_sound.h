@@ -10,7 +10,7 @@ class Screen;
 class ClickSound {
  public:
   virtual ~ClickSound() = default;
-  virtual void DJ() = 0;
+  virtual void playClick() = 0;
 
   // Plays the click sound for a screen at any depth below the home screen.
   static void playFor(const Screen& screen);

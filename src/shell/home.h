@@ -14,15 +14,15 @@ class Home : public ScreenLogic, public ClickSound {
  public:
   using ScreenLogic::ScreenLogic;
   void start() override;
-  void DJ() override;
-  void aFun(const PointerEvent& e);
-  void tuichu(const PointerEvent& e);
+  void playClick() override;
+  void switchPicker(const PointerEvent& e);   // a tab: its picker in the slot
+  void quit(const PointerEvent& e);
 
-  Sound dj;
-  ChannelRef sc;
-  SlotRef ld;
-  std::string url;
-  int n = 0;
+ private:
+  Sound click_;
+  ChannelRef clickChannel_;
+  SlotRef picker_;
+  std::string pickerPath_;   // the picker shown last
 };
 
 }  // namespace pelmora

@@ -12,19 +12,17 @@ class LessonMenu : public ScreenLogic {
  public:
   using ScreenLogic::ScreenLogic;
   void start() override;
-  void bf();
-  void mubiaoF(const PointerEvent& e);
-  void Choice_menu(const PointerEvent& e);
-  void xiezaiF();
-  void out(const PointerEvent& e);
+  void sayTitle();                          // a second after the start
+  void sayGoal(const PointerEvent& e);
+  void openActivity(const PointerEvent& e);
+  void closeActivity();
+  void leave(const PointerEvent& e);
 
-  Sound bt;
-  Sound mb;
-  ChannelRef sc;
-  TimerId t = 0;
-  SlotRef ld;
-  std::string url;
-  int n = 0;
+ private:
+  Sound title_;
+  Sound goal_;
+  ChannelRef voice_;
+  SlotRef activity_;
 };
 
 }  // namespace pelmora

@@ -12,13 +12,10 @@ class Picker : public ScreenLogic {
   // The lessons first..last, on buttons a<first>..a<last>.
   Picker(Screen& screen, int first, int last) : ScreenLogic(screen), first_(first), last_(last) {}
   void start() override;
-  void lessF(const PointerEvent& e);
-
-  SlotRef ld;
-  std::string url;
-  std::string n;
+  void openLesson(const PointerEvent& e);
 
  private:
+  SlotRef menu_;
   int first_;
   int last_;
 };

@@ -1,16 +1,24 @@
 #include "shell/startup.h"
 
+#include "tables/screen_kinds.h"
+
 namespace pelmora {
 
+namespace {
+
+constexpr std::string_view kHomeScreen = "main";
+
+}  // namespace
+
 void Startup::start() {
-  t = setTimeout(2000, [this] { yichu(); });
-  ld = makeSlot();
-  ld->setName("ld");
+  setTimeout(2000, [this] { openHome(); });
+  home_ = makeSlot();
+  home_->setName(std::string(kFirstSlot));
 }
 
-void Startup::yichu() {
-  ld->load("main");
-  root().addChild(ld);
+void Startup::openHome() {
+  home_->load(std::string(kHomeScreen));
+  root().addChild(home_);
 }
 
 }  // namespace pelmora

@@ -9,10 +9,10 @@ class Startup : public ScreenLogic {
  public:
   using ScreenLogic::ScreenLogic;
   void start() override;
-  void yichu();
+  void openHome();
 
-  SlotRef ld;
-  TimerId t = 0;
+ private:
+  SlotRef home_;
 };
 
 }  // namespace pelmora

@@ -1,5 +1,5 @@
 // The judge cycle's plain terms, which the screen-file generator shares:
-// the re-arm policies, what a matched pair leaves in `rongqi`, and the
+// the re-arm policies, what a matched pair leaves in the kind rule's list, and the
 // paths of the feedback animations.
 #pragma once
 
@@ -14,7 +14,7 @@ enum class RearmPolicy {
   RestartOnly,               // one judgement per restart
 };
 
-// What `rongqi` collects for each matched pair.
+// What the kind rule collects for each matched pair.
 enum class PairEntry { Piece, Slot };
 
 inline constexpr std::array<std::string_view, 4> kSuccessPaths = {"Fenlo/dui1", "Fenlo/dui2", "Fenlo/dui3", "Fenlo/dui4"};

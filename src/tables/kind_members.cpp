@@ -18,7 +18,7 @@ constexpr RearmPolicy RO = RearmPolicy::RestartOnly;
 constexpr std::nullopt_t none = std::nullopt;
 constexpr bool visible = true, hidden = false, traces = true, quiet = false;
 
-// run, screen, drop test, judge test, count, rongqi entry, policy, snap
+// run, screen, drop test, judge test, count, pair entry, policy, snap
 // scale, restart scale, slots, traces
 const std::array<KindMember, 41> kMembers{{
     {1, "game2", Box, Box, none, Piece, AFR, 0.35, 1.0, visible, quiet},

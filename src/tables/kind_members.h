@@ -19,7 +19,7 @@ struct KindMember {
   HitTest dropTest;
   HitTest judgeTest;
   std::optional<int> count;    // matched count K; none for the lenient rule
-  PairEntry entry;             // what rongqi collects, where there is a count
+  PairEntry entry;             // what the kind rule collects, where there is a count
   RearmPolicy policy;
   std::optional<double> snapScale;
   std::optional<double> restartScale;

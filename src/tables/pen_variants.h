@@ -45,7 +45,7 @@ struct PenVariant {
   std::string_view screen;
   PenSet pens;
   int swatches;        // colour swatches `a1`..: they set the colour number of a single pen
-  bool heldFlag;       // the screen keeps `isPen`
+  bool heldFlag;       // the screen keeps a held flag
   ArmingForm arming;
   bool raise;          // each pick-up lifts the pen above everything on the screen
   PenRestart restart;

@@ -31,43 +31,28 @@ bool hasJudgeButton(ScreenKind k) {
 
 namespace {
 
-FrameColumns kindColumns(ScreenKind k) {
-  FrameColumns c;
-  switch (k) {
-    case ScreenKind::FirstTeaching:
-    case ScreenKind::Game3: c.restart = RestartHandler::fanhuiF; break;
-    case ScreenKind::SecondTeaching: c.restart = RestartHandler::reF; break;
-    case ScreenKind::Game4: c.restart = RestartHandler::chongwan; break;
-    default: break;
-  }
-  return c;
-}
-
 struct ScreenRow {
   int run;
   ScreenKind kind;
   FrameColumns columns;
 };
 
-using enum RestartHandler;
 constexpr ScreenKind kFirst = ScreenKind::FirstTeaching, kSecond = ScreenKind::SecondTeaching, kGame1 = ScreenKind::Game1;
 
-// The screens whose frame departs from their kind's, each row with every column.
+// The screens whose frame departs from the usual one, each row with every column.
 constexpr ScreenRow kScreenRows[] = {
-    // run, screen, {intro delay, restart handler, restart clicks, narration keeps the voice}
-    {1, kFirst, {1000, fanhuiF, true, true}},
-    {5, kFirst, {500, fanhuiF, true, false}},
-    {6, kFirst, {500, fanhuiF, true, false}},
-    {7, kFirst, {500, fanhuiF, true, false}},
-    {10, kFirst, {1000, reF, true, false}},
-    {13, kFirst, {500, fanhuiF, true, false}},
-    {16, kFirst, {1000, fanhuiF, true, true}},
-    {24, kFirst, {1000, fanhuiF, true, true}},
-    {10, kSecond, {1000, restartF, true, false}},
-    {13, kSecond, {1000, restartF, false, false}},
-    {14, kSecond, {1000, restartF, false, false}},
-    {7, kGame1, {500, restartF, true, false}},
-    {15, kGame1, {500, restartF, true, false}},
+    // run, screen, {intro delay, restart clicks, narration keeps the voice}
+    {1, kFirst, {1000, true, true}},
+    {5, kFirst, {500, true, false}},
+    {6, kFirst, {500, true, false}},
+    {7, kFirst, {500, true, false}},
+    {13, kFirst, {500, true, false}},
+    {16, kFirst, {1000, true, true}},
+    {24, kFirst, {1000, true, true}},
+    {13, kSecond, {1000, false, false}},
+    {14, kSecond, {1000, false, false}},
+    {7, kGame1, {500, true, false}},
+    {15, kGame1, {500, true, false}},
 };
 
 }  // namespace
@@ -75,7 +60,7 @@ constexpr ScreenRow kScreenRows[] = {
 FrameColumns frameColumns(ScreenKind k, int run) {
   for (const ScreenRow& r : kScreenRows)
     if (r.run == run && r.kind == k) return r.columns;
-  return kindColumns(k);
+  return {};
 }
 
 int introDelayMs(ScreenKind k, int run) { return frameColumns(k, run).introDelayMs; }

@@ -16,14 +16,10 @@ bool hasNextButton(ScreenKind kind);
 bool hasPrevButton(ScreenKind kind);
 bool hasRestartButton(ScreenKind kind);
 bool hasJudgeButton(ScreenKind kind);
-// The restart handlers, by the names the screens give them.
-enum class RestartHandler { restartF, fanhuiF, chongwan, reF };
-
-// The frame's columns of one activity screen: most screens take their
-// kind's, and a few screens of some runs depart from it (kScreenRows).
+// The frame's columns of one activity screen: most screens take these
+// defaults, and a few screens of some runs depart from them (kScreenRows).
 struct FrameColumns {
   int introDelayMs = 1000;        // chain-first screens
-  RestartHandler restart = RestartHandler::restartF;   // screens with a restart button
   bool restartClicks = true;      // the restart plays the click sound
   bool narrationKeepsVoice = false;   // turning the narration on leaves the current voice playing
 };
@@ -35,6 +31,19 @@ std::string_view narrationSymbol(ScreenKind kind);
 std::string_view introSymbol(ScreenKind kind);
 // The path the next button opens ("" where there is none).
 std::string_view nextPath(ScreenKind kind);
+
+// The frame's instances and slots, by the names the screen files give them.
+inline constexpr std::string_view kNarrationButton = "yindao";
+inline constexpr std::string_view kBackButton = "back";
+inline constexpr std::string_view kNextButton = "_next";
+inline constexpr std::string_view kPrevButton = "_prev";
+inline constexpr std::string_view kSecondTeachingRestart = "restart";
+inline constexpr std::string_view kRestartButton = "fanhui";
+inline constexpr std::string_view kJudgeButton = "jiangli";
+inline constexpr std::string_view kFirstSlot = "ld";
+inline constexpr std::string_view kSecondSlot = "ld2";
+// The message that closes the activity a lesson menu shows.
+inline constexpr std::string_view kCloseActivity = "xiezai";
 
 // The instance on every lesson screen that tells a tester which lesson,
 // screen and game it is: placed hidden, shown by the --labels flag.

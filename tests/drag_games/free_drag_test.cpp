@@ -102,8 +102,8 @@ TEST_F(FreeDragApp, SnowKeepsFallingWhilePiecesAreDraggedAndAfterRestart) {
   ASSERT_NE(s, nullptr);
   auto& page = dynamic_cast<FreeDrag&>(*s->logic());
   advance(500);
-  const size_t made = page.snow.rongqi.size();
-  ClipRef flake = page.snow.rongqi.back();
+  const size_t made = page.snow().flakes().size();
+  ClipRef flake = page.snow().flakes().back();
   const double y = flake->y();
   const Point home = item(s, "a1").position();
   drop(s, "a1", {960, 500});
@@ -111,9 +111,9 @@ TEST_F(FreeDragApp, SnowKeepsFallingWhilePiecesAreDraggedAndAfterRestart) {
   press(s, "fanhui");
   EXPECT_EQ(item(s, "a1").position(), home);
   advance(500);
-  EXPECT_GT(page.snow.rongqi.size(), made);
+  EXPECT_GT(page.snow().flakes().size(), made);
   EXPECT_GT(flake->y(), y);
-  EXPECT_EQ(s->root().childIndex(*page.snow.sp), 10);
+  EXPECT_EQ(s->root().childIndex(*page.snow().layer()), 10);
   for (int k = 1; k <= 5; ++k) EXPECT_GT(s->root().childIndex(item(s, "a" + std::to_string(k))), 10);
 }
 

@@ -48,7 +48,7 @@ struct DrawerView {
   Container& workLayer() const;
   std::vector<Clip*> copies() const;
   // The aids that the logic took from the panel, a1 to a<aids()>.
-  int aids() const { return static_cast<int>(logic().Aarr.size()); }
+  int aids() const { return static_cast<int>(logic().aids().size()); }
   std::vector<Point> aidHomes() const;   // in the panel's coordinates
   Point onStage(const DisplayObject& o) const { return o.localToGlobal({0, 0}); }
 };

@@ -34,7 +34,7 @@ class DrawerPenTest : public DrawerApp {
   }
   // The pen on the screen itself, not the aid a1 in the panel.
   Clip& pen() { return item(s, "a1"); }
-  const std::vector<InkSegment>& ink() { return d->ink->sp->segments(); }
+  const std::vector<InkSegment>& ink() { return d->ink->overlay()->segments(); }
   void frame() { advance(rt->frameMs()); }
   void pickUp() {
     press(s, "a1");
@@ -89,14 +89,14 @@ TEST_F(DrawerPenTest, PlayedAsAChildWould) {
   Clip& copy = *v->copies().front();
   moveCopy(copy, {700, 650});
   EXPECT_EQ(ink().size(), 2u + 12u);
-  EXPECT_GT(depth(v->workLayer()), depth(*d->ink->sp)) << "the copy lies above its trail";
+  EXPECT_GT(depth(v->workLayer()), depth(*d->ink->overlay())) << "the copy lies above its trail";
 
   // Hiding the drawer leaves the ink drawn over it.
   steps.dragPointer(v->aidPoint(4), {v->aidPoint(4).x - 60, v->aidPoint(4).y + 40});
   const size_t drawn = ink().size();
   press(s, "bashou");
   EXPECT_FALSE(v->panel().visible());
-  EXPECT_TRUE(d->ink->sp->visible());
+  EXPECT_TRUE(d->ink->overlay()->visible());
   EXPECT_EQ(ink().size(), drawn);
   press(s, "bashou");
 
@@ -202,7 +202,7 @@ TEST_F(DrawerPenTest, RestartLeavesAPenAtHomeThere) {
 }
 
 TEST_F(DrawerPenTest, InkLiesAboveTheDrawerAndTheButtonsAndBeneathTheCopies) {
-  const int ink = depth(*d->ink->sp);
+  const int ink = depth(*d->ink->overlay());
   for (const char* below : {"chouti", "jiaoju", "bashou", "restart", "yindao", "back", "_prev", "kuang", "a1"})
     EXPECT_LT(depth(item(s, below)), ink) << below;
   EXPECT_EQ(depth(v->workLayer()), ink + 1);

@@ -302,7 +302,7 @@ TEST_P(PanelPoseTest, CopiesStandWhereTheAidWasLetGoAtNaturalSize) {
   ASSERT_EQ(view().copies().size(), 1u);
   Clip& copy = *view().copies().front();
   EXPECT_TRUE(samePoint(copy.localToGlobal({0, 0}), to));
-  EXPECT_TRUE(samePoint(view().logic().xinX, to));
+  EXPECT_TRUE(samePoint(view().logic().letGoAt(), to));
   EXPECT_EQ(copy.scaleX(), 1);
   EXPECT_EQ(copy.scaleY(), 1);
   EXPECT_EQ(copy.rotation(), 0);

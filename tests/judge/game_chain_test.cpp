@@ -42,7 +42,7 @@ TEST_F(GameChainTest, NextDuringAFeedbackLeavesItAboveTheNextGameUntilItsEnd) {
   press(g1, "_next");
   ASSERT_NE(game(2), nullptr);
   auto* k = static_cast<KindMatch*>(g1->logic());
-  EXPECT_GT(g1->root().childIndex(*feedbackSlotOn(g1)), g1->root().childIndex(*k->ld2));
+  EXPECT_GT(g1->root().childIndex(*feedbackSlotOn(g1)), g1->root().childIndex(*k->nextSlot()));
   EXPECT_TRUE(covers(shown, {960, 500}));
   waitForFeedbackEnd(g1);
   EXPECT_TRUE(covers(game(2), {960, 500}));
@@ -217,7 +217,7 @@ TEST_P(SnapScaleTest, SnappedPiecesShrinkAndRestartSetsEveryPiecesScale) {
     Clip& p = item(s, "a" + std::to_string(i));
     EXPECT_DOUBLE_EQ(p.scaleX(), c.restart) << p.name();
     EXPECT_DOUBLE_EQ(p.scaleY(), c.restart) << p.name();
-    EXPECT_EQ(p.position(), (Point{k->drag.ax[static_cast<size_t>(i)], k->drag.ay[static_cast<size_t>(i)]})) << p.name();
+    EXPECT_EQ(p.position(), k->drag.home(i)) << p.name();
   }
 }
 

@@ -77,11 +77,11 @@ class JudgeCycleTest : public ::testing::Test {
   void restart() { click("fanhui"); }
   // Lets frames pass until the feedback has gone (or a second has passed).
   void waitFeedbackEnd() {
-    for (int i = 0; i < 25 && judge().ld; ++i) rt->advance(rt->frameMs());
-    ASSERT_EQ(judge().ld, nullptr);
+    for (int i = 0; i < 25 && judge().feedbackSlot(); ++i) rt->advance(rt->frameMs());
+    ASSERT_EQ(judge().feedbackSlot(), nullptr);
   }
   std::string feedbackShown() {
-    LoaderSlot* slot = judge().ld.get();
+    LoaderSlot* slot = judge().feedbackSlot().get();
     return slot && slot->shown() ? slot->shown()->path() : "";
   }
   size_t slotsOnScreen() {
@@ -139,7 +139,7 @@ TEST_F(JudgeCycleTest, AScreensTraceFollowsTheVerdictsLogLineOnEitherVerdict) {
   open(RearmPolicy::AfterFeedback);
   judge().afterVerdict = [this](bool right) {
     rt->log().write(right ? "traced right" : "traced wrong");
-    EXPECT_EQ(judge().ld, nullptr) << "before the feedback slot is made";
+    EXPECT_EQ(judge().feedbackSlot(), nullptr) << "before the feedback slot is made";
   };
   press();
   waitFeedbackEnd();
@@ -162,7 +162,7 @@ TEST_F(JudgeCycleTest, FeedbackStaysUntilItsLastFrameThenGoesWithNothingLeft) {
   press();
   ASSERT_EQ(judge().state(), JudgeState::Showing);
   EXPECT_EQ(rt->counters().ticks, baseline.ticks + 1);
-  auto clip = judge().mc.lock();
+  auto clip = judge().watchedFeedback();
   ASSERT_TRUE(clip);
   // The feedback plays from its first frame; it is there at every tick before its last.
   EXPECT_EQ(clip->currentFrame(), 1);
@@ -249,7 +249,7 @@ TEST_P(RestartDuringFeedbackTest, APressReplacesTheEarlierFeedbackAtOnce) {
   open(c.policy);
   rt->holdLoads(c.stillLoading);
   press();
-  std::weak_ptr<LoaderSlot> first = judge().ld;
+  std::weak_ptr<LoaderSlot> first = judge().feedbackSlot();
   rt->advance(rt->frameMs());
   restart();
   logic().verdict = false;
@@ -287,11 +287,11 @@ TEST_F(JudgeCycleTest, FeedbackLiesAboveANextScreenLoadedBeforeTheJudgement) {
   ASSERT_NE(logic().next->shown(), nullptr);
   press();
   Clip& root = *rt->rootSlot().content();
-  EXPECT_EQ(root.childIndex(*judge().ld), static_cast<int>(root.numChildren()) - 1);
-  EXPECT_GT(root.childIndex(*judge().ld), root.childIndex(*logic().next));
+  EXPECT_EQ(root.childIndex(*judge().feedbackSlot()), static_cast<int>(root.numChildren()) - 1);
+  EXPECT_GT(root.childIndex(*judge().feedbackSlot()), root.childIndex(*logic().next));
   // Where both draw, the pointer reaches the feedback.
   DisplayObject* hit = rt->hitTarget({960, 540});
-  EXPECT_TRUE(judge().ld->isAncestorOf(*hit));
+  EXPECT_TRUE(judge().feedbackSlot()->isAncestorOf(*hit));
 }
 
 TEST_F(JudgeCycleTest, AJudgeButtonThatIsNeverArmedDoesNothing) {

@@ -93,16 +93,16 @@ TEST_F(JudgedPageTest, TheFeedbackGoesIntoLd2AboveTheSecondTeachingPage) {
   press(page, "jiangli");
   press(page, "_next");
   auto* k = static_cast<KindMatch*>(page->logic());
-  ASSERT_NE(k->ld->shown(), nullptr);
+  ASSERT_NE(k->nextSlot()->shown(), nullptr);
   LoaderSlot* feedback = feedbackSlotOn(page);
   ASSERT_NE(feedback, nullptr);
   EXPECT_EQ(feedback->name(), "ld2");
-  EXPECT_GT(page->root().childIndex(*feedback), page->root().childIndex(*k->ld));
+  EXPECT_GT(page->root().childIndex(*feedback), page->root().childIndex(*k->nextSlot()));
   DisplayObject* hit = rt->hitTarget({960, 500});
   EXPECT_TRUE(feedback->isAncestorOf(*hit));
   waitForFeedbackEnd(page);
   hit = rt->hitTarget({960, 500});
-  EXPECT_TRUE(k->ld->isAncestorOf(*hit));
+  EXPECT_TRUE(k->nextSlot()->isAncestorOf(*hit));
 }
 
 TEST_F(JudgedPageTest, TheIntroIsStoppedWhenTheSecondPageIsAlreadyShown) {

@@ -88,10 +88,10 @@ TEST_P(KindRuleTest, VerdictOfTheBoardAsItLies) {
   settings.count = c.count;
   settings.judgeTest = c.test;
   open(c.pieces, c.slots, {}, settings);
-  EXPECT_EQ(logic().rule.panduan(), c.right);
-  EXPECT_EQ(logic().rule.flag, c.right);
+  EXPECT_EQ(logic().rule.verdict(), c.right);
+  EXPECT_EQ(logic().rule.lastVerdict(), c.right);
   if (c.count) {
-    EXPECT_EQ(logic().rule.rongqi.size(), c.pairs);
+    EXPECT_EQ(logic().rule.matchedPairs().size(), c.pairs);
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(BoardTest, PairTracesComeInScanOrderAndStopAtTheFirstMismatch) {
   // a1 and a2 each alone on a slot of its own kind, a3 on a slot of another kind, a4 on its own after that.
   open({{"mc1", 300, 600}, {"mc2", 700, 600}, {"mc3", 300, 610}, {"mc4", 1100, 600}},
        {{"mc1", 300, 600}, {"mc2", 700, 600}, {"mc4", 1100, 600}}, {}, settings);
-  EXPECT_FALSE(logic().rule.panduan());
+  EXPECT_FALSE(logic().rule.verdict());
   EXPECT_EQ(rt->log().lines(), (std::vector<std::string>{"bb", "bb", "cc"}));
 }
 
@@ -114,39 +114,39 @@ TEST_F(BoardTest, RongqiCollectsThePieceOrTheSlotOfEachPair) {
   settings.count = 2;
   std::vector<Item> pieces = {{"mc2", 700, 600}, {"mc1", 300, 600}};
   open(pieces, kTwoSlots, {}, settings);
-  logic().rule.panduan();
-  EXPECT_EQ(logic().rule.rongqi, (std::vector<std::string>{"a1", "a2"}));
+  logic().rule.verdict();
+  EXPECT_EQ(logic().rule.matchedPairs(), (std::vector<std::string>{"a1", "a2"}));
   settings.entry = PairEntry::Slot;
   open(pieces, kTwoSlots, {}, settings);
-  logic().rule.panduan();
-  EXPECT_EQ(logic().rule.rongqi, (std::vector<std::string>{"b2", "b1"}));
+  logic().rule.verdict();
+  EXPECT_EQ(logic().rule.matchedPairs(), (std::vector<std::string>{"b2", "b1"}));
 }
 
 TEST_F(BoardTest, ACountScreenJudgedAgainCountsOnlyItsOwnPairs) {
   KindRuleSettings settings;
   settings.count = 2;
   open({{"mc1", 300, 600}, {"mc2", 700, 600}}, kTwoSlots, {}, settings);
-  EXPECT_TRUE(logic().rule.panduan());
+  EXPECT_TRUE(logic().rule.verdict());
   // What the feedback's end does where it arms the judge again.
   logic().rule.resetJudgement();
-  EXPECT_TRUE(logic().rule.panduan());
-  EXPECT_EQ(logic().rule.rongqi.size(), 2u);
+  EXPECT_TRUE(logic().rule.verdict());
+  EXPECT_EQ(logic().rule.matchedPairs().size(), 2u);
   // Nothing placed after a right verdict: wrong.
   logic().rule.resetJudgement();
   item("a1").setPosition({300, 200});
   item("a2").setPosition({700, 200});
-  EXPECT_FALSE(logic().rule.panduan());
+  EXPECT_FALSE(logic().rule.verdict());
 }
 
 TEST_F(BoardTest, RestartClearsTheFlagsAndTheMatchedPairs) {
   KindRuleSettings settings;
   settings.count = 2;
   open({{"mc1", 300, 600}, {"mc2", 700, 600}}, kTwoSlots, {}, settings);
-  logic().rule.panduan();
+  logic().rule.verdict();
   logic().rule.reset();
-  EXPECT_FALSE(logic().rule.f1);
-  EXPECT_FALSE(logic().rule.flag);
-  EXPECT_TRUE(logic().rule.rongqi.empty());
+  EXPECT_FALSE(logic().rule.matched());
+  EXPECT_FALSE(logic().rule.lastVerdict());
+  EXPECT_TRUE(logic().rule.matchedPairs().empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class PaintingApp : public PenApp {
     ASSERT_NE(logic, nullptr);
     for (const char* pen : {"a0", "a1", "a2"}) homes.push_back(item(s, pen).position());
   }
-  uint32_t at(double x, double y) { return logic->bmd->pixel(static_cast<int>(x), static_cast<int>(y)); }
+  uint32_t at(double x, double y) { return logic->bitmap().pixel(static_cast<int>(x), static_cast<int>(y)); }
   void expectEmpty() {
     for (double x = 150; x < 1800; x += 50)
       for (double y = 200; y < 1000; y += 50) ASSERT_EQ(at(x, y), 0u) << x << "," << y;
@@ -26,7 +26,7 @@ class PaintingApp : public PenApp {
   void expectPensHome() {
     for (int k = 0; k <= 2; ++k) EXPECT_EQ(item(s, "a" + std::to_string(k)).position(), homes[static_cast<size_t>(k)]);
   }
-  int indexOf(DisplayObject& o) { return s->root().childIndex(o); }
+  int indexOf(const DisplayObject& o) { return s->root().childIndex(o); }
 
   Screen* s = nullptr;
   BitmapPainting* logic = nullptr;
@@ -34,8 +34,8 @@ class PaintingApp : public PenApp {
 };
 
 TEST_F(PaintingApp, PlayedAsAChildWould) {
-  EXPECT_EQ(logic->bmd->width(), 1920);
-  EXPECT_EQ(logic->bmd->height(), 1080);
+  EXPECT_EQ(logic->bitmap().width(), 1920);
+  EXPECT_EQ(logic->bitmap().height(), 1080);
   pickUp(s, "a1");
   EXPECT_EQ(log().back(), "1") << "the held pen's number is traced";
   stroke({{700, 400}, {900, 400}, {900, 600}});
@@ -84,7 +84,7 @@ TEST_F(PaintingApp, RedOverBlueAndTheEraserTakesABandAway) {
 // and clicks on them still work through it; a pen picked up once lies above
 // the paint from then on.
 TEST_F(PaintingApp, PaintAboveClicksThrough) {
-  int paint = indexOf(*logic->main);
+  int paint = indexOf(logic->paintLayer());
   for (const char* below : {"kuang", "fanhui", "back", "a0", "a1", "a2"}) EXPECT_LT(indexOf(item(s, below)), paint) << below;
   pickUp(s, "a1");
   Point tray = spot(s, "kuang");
@@ -93,8 +93,8 @@ TEST_F(PaintingApp, PaintAboveClicksThrough) {
   putDown(s);
   EXPECT_FALSE(tool(s).following());
   expectPensHome();
-  EXPECT_GT(indexOf(item(s, "a1")), indexOf(*logic->main));
-  EXPECT_LT(indexOf(item(s, "a2")), indexOf(*logic->main));
+  EXPECT_GT(indexOf(item(s, "a1")), indexOf(logic->paintLayer()));
+  EXPECT_LT(indexOf(item(s, "a2")), indexOf(logic->paintLayer()));
 }
 
 TEST_F(PaintingApp, PutDownKeepsThePaintAndStopsIt) {
@@ -112,7 +112,7 @@ TEST_F(PaintingApp, RestartWhileAPenIsHeld) {
   tap(s, "fanhui");
   expectPensHome();
   expectEmpty();
-  EXPECT_EQ(tool(s).penNum, 2);
+  EXPECT_EQ(tool(s).number(), 2);
   stroke({{700, 500}, {900, 500}});
   expectEmpty();
   pickUp(s, "a2");
@@ -129,10 +129,10 @@ TEST_F(PaintingApp, ALongStrokeIsPaintedASegmentAtATime) {
   rt->move(path.front());
   rt->press(path.front());
   for (size_t i = 1; i < path.size(); ++i) {
-    const uint64_t before = logic->bmd->version();
+    const uint64_t before = logic->bitmap().version();
     rt->move(path[i]);
-    ASSERT_EQ(logic->bmd->version(), before + 1);
-    Rect touched = logic->bmd->damageSince(before).value_or(Rect{});
+    ASSERT_EQ(logic->bitmap().version(), before + 1);
+    Rect touched = logic->bitmap().damageSince(before).value_or(Rect{});
     const double reach = 3.0 / 2 + 1;
     EXPECT_LE(touched.w, std::abs(path[i].x - path[i - 1].x) + 2 * reach + 1e-9) << i;
     EXPECT_LE(touched.h, std::abs(path[i].y - path[i - 1].y) + 2 * reach + 1e-9) << i;
@@ -143,11 +143,11 @@ TEST_F(PaintingApp, ALongStrokeIsPaintedASegmentAtATime) {
   all.lineStyle(3, 0xFF0000);
   all.moveTo(path.front());
   for (size_t i = 1; i < path.size(); ++i) all.lineTo(path[i]);
-  Bitmap once(logic->bmd->width(), logic->bmd->height());
+  Bitmap once(logic->bitmap().width(), logic->bitmap().height());
   once.stamp(all, Blend::Normal);
   size_t differ = 0;
   for (int y = 0; y < once.height(); ++y)
-    for (int x = 0; x < once.width(); ++x) differ += once.pixel(x, y) != logic->bmd->pixel(x, y);
+    for (int x = 0; x < once.width(); ++x) differ += once.pixel(x, y) != logic->bitmap().pixel(x, y);
   EXPECT_EQ(differ, 0u);
 }
 

@@ -61,7 +61,7 @@ class ColouringApp : public PenApp {
       return;
     }
     int k = m->frames == ColourFrame::PenNumber ? frame : frame - 1;
-    if (!(pen.following() && pen.penNum == k)) pickUp(s, penName(*v, k));
+    if (!(pen.following() && pen.number() == k)) pickUp(s, penName(*v, k));
   }
   void colour(size_t i, int frame) {
     takeColour(frame);

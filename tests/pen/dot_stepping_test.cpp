@@ -75,7 +75,7 @@ TEST_P(DotCaseTest, StepsCountedAndSegmentsRevealedFromTheStartDot) {
   const DotCase& c = GetParam();
   pickUp(s, "pen");
   clickDots(c.dots);
-  EXPECT_EQ(logic->rongqi.size(), c.steps);
+  EXPECT_EQ(logic->steps().size(), c.steps);
   EXPECT_EQ(log().back(), std::to_string(c.steps)) << "each dot click traces the count";
   EXPECT_EQ(shownSegments(), c.shown);
   press(s, "jiangli");
@@ -98,11 +98,11 @@ TEST_F(DotApp, PenOnTheTrayKeepsTheStepsAndStepsNothing) {
   clickDots({2, 3});
   putDown(s);
   clickDots({4, 5});
-  EXPECT_EQ(logic->rongqi.size(), 1u);
+  EXPECT_EQ(logic->steps().size(), 1u);
   EXPECT_EQ(shownSegments(), std::vector<int>{3});
   pickUp(s, "pen");
   clickDots({4});
-  EXPECT_EQ(logic->rongqi.size(), 2u);
+  EXPECT_EQ(logic->steps().size(), 2u);
   EXPECT_EQ(shownSegments(), (std::vector<int>{3, 4})) << "the start dot is still a2";
 }
 
@@ -111,10 +111,10 @@ TEST_F(DotApp, RestartForgetsTheStartDot) {
   clickDots({1, 2, 3});
   tap(s, "fanhui");
   clickDots({4});
-  EXPECT_EQ(logic->s, 0) << "the pen is back on its tray";
+  EXPECT_FALSE(logic->startChosen()) << "the pen is back on its tray";
   pickUp(s, "pen");
   clickDots({5, 6});
-  EXPECT_EQ(logic->rongqi.size(), 1u);
+  EXPECT_EQ(logic->steps().size(), 1u);
   EXPECT_EQ(shownSegments(), std::vector<int>{6});
 }
 

@@ -27,7 +27,7 @@ class DrawingApp : public PenApp {
     ASSERT_NE(logic, nullptr);
     penName = run == 7 ? "pen1" : "pen";
   }
-  const std::vector<InkSegment>& ink() { return logic->ink.sp->segments(); }
+  const std::vector<InkSegment>& ink() { return logic->ink.overlay()->segments(); }
   // The pen in hand, drawing in red on both screens.
   void takeRedPen() {
     if (penName == "pen1") tap(s, "a5");
@@ -98,7 +98,7 @@ TEST_P(DrawingPlayTest, APressAnywhereStartsAStroke) {
   putDown(s);
   EXPECT_EQ(ink().size(), 1u);
   // The ink lies above the tray, the buttons and the pen.
-  int sp = s->root().childIndex(*logic->ink.sp);
+  int sp = s->root().childIndex(*logic->ink.overlay());
   for (const std::string& below : {std::string("kuang"), std::string("yindao"), std::string("back"), penName})
     EXPECT_LT(s->root().childIndex(item(s, below)), sp) << below;
 }
@@ -166,14 +166,14 @@ TEST_F(DrawingApp, NextClearsTheInkAndPutsThePenDownBeforeTheNextScreen) {
   Screen* next = screen(screenPath(7, "game4"));
   ASSERT_NE(next, nullptr);
   EXPECT_TRUE(ink().empty());
-  EXPECT_EQ(item(s, "pen1").position(), tool(s).p);
+  EXPECT_EQ(item(s, "pen1").position(), tool(s).home());
   // The stage handlers go on hearing the pointer beneath the next screen, and draw nothing.
   stroke(kStroke);
   EXPECT_TRUE(ink().empty());
   press(next, "_prev");
   EXPECT_EQ(screen(screenPath(7, "game4")), nullptr);
   EXPECT_TRUE(ink().empty());
-  EXPECT_EQ(item(s, "pen1").position(), tool(s).p);
+  EXPECT_EQ(item(s, "pen1").position(), tool(s).home());
   EXPECT_EQ(item(s, "pen1").currentFrame(), 6);
 }
 

@@ -60,7 +60,7 @@ class PenDragApp : public PenApp {
   }
   void takePen(int k) {
     const PenVariant& v = *penVariantOf(m->run, m->screen);
-    if (!(tool(s).following() && tool(s).penNum == k)) pickUp(s, penName(v, k));
+    if (!(tool(s).following() && tool(s).number() == k)) pickUp(s, penName(v, k));
   }
 
   // Colouring: every cell on its "dui" frame, with the pen that gives it.
@@ -98,7 +98,7 @@ class PenDragApp : public PenApp {
       case PenTask::Ink:
         takePen(0);
         stroke({{700, 600}, {800, 650}, {900, 600}});
-        EXPECT_FALSE(logic->ink->sp->segments().empty());
+        EXPECT_FALSE(logic->ink->overlay()->segments().empty());
         break;
       case PenTask::Colouring: colourCellsRight(); break;
       case PenTask::Rows: markRows(m->rowCounts); break;
@@ -106,7 +106,7 @@ class PenDragApp : public PenApp {
   }
   void expectPenTaskUndone() {
     if (logic->ink) {
-      EXPECT_TRUE(logic->ink->sp->segments().empty());
+      EXPECT_TRUE(logic->ink->overlay()->segments().empty());
     }
     for (const auto& name : logic->cells.cells()) EXPECT_EQ(item(s, name).currentFrame(), 1) << name;
     expectRowsClear();
@@ -186,7 +186,7 @@ TEST_F(PenDragApp, DraggingWithThePenInHandLeavesATrail) {
   openRow(rowOf(8));
   takePen(0);
   place(1, 1);
-  const auto& segs = logic->ink->sp->segments();
+  const auto& segs = logic->ink->overlay()->segments();
   ASSERT_FALSE(segs.empty());
   EXPECT_EQ(segs.front().from, homes[0]);
   EXPECT_EQ(segs.back().to, slot(1).position());
@@ -202,12 +202,12 @@ TEST_F(PenDragApp, NextOnRunEightLeavesAFreshBoardBehind) {
   press(s, "_next");
   Screen* next = screen(screenPath(8, "game4"));
   ASSERT_NE(next, nullptr);
-  EXPECT_TRUE(logic->ink->sp->segments().empty()) << "the ink lies above the next screen";
+  EXPECT_TRUE(logic->ink->overlay()->segments().empty()) << "the ink lies above the next screen";
   EXPECT_FALSE(tool(s).following());
   expectPiecesHome();
   press(next, "_prev");
   ASSERT_EQ(screen(screenPath(8, "game4")), nullptr);
-  EXPECT_EQ(item(s, "pen").position(), tool(s).p);
+  EXPECT_EQ(item(s, "pen").position(), tool(s).home());
   place(1, 1);
   press(s, "jiangli");
   EXPECT_EQ(count("dui"), 2u) << "next arms the judge again";
@@ -310,7 +310,7 @@ TEST_F(PenDragApp, TheEraserPenUnmarks) {
   EXPECT_EQ(item(s, "d1").currentFrame(), 1);
   place(1, 1);
   press(s, "jiangli");
-  EXPECT_TRUE(logic->rowArr['c'].empty()) << "an erased item is not counted";
+  EXPECT_TRUE(logic->markedIn('c').empty()) << "an erased item is not counted";
 }
 
 TEST_F(PenDragApp, RowsMarkOnAfterPutDownAndRestUntilAPickUpAfterRestart) {

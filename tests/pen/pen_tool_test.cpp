@@ -90,7 +90,7 @@ TEST_P(PenToolRowTest, PickedUpFollowsTheTipAndGoesBackOnTheTray) {
   tap(s, names.back());
   // The picked pen waits where it was for the next frame tick.
   EXPECT_EQ(last().position(), homes.back());
-  EXPECT_EQ(pen.isPen, v.heldFlag);
+  EXPECT_EQ(pen.held(), v.heldFlag);
   rt->move(kFree);
   frame();
   EXPECT_EQ(last().position(), kFree);
@@ -101,7 +101,7 @@ TEST_P(PenToolRowTest, PickedUpFollowsTheTipAndGoesBackOnTheTray) {
   if (v.raise) EXPECT_EQ(s->root().childIndex(last()), static_cast<int>(s->root().numChildren()) - 1);
   else EXPECT_EQ(s->root().childIndex(last()), placedAt);
   if (!v.pens.single()) {
-    EXPECT_EQ(pen.penNum, penNumber(names.back()));
+    EXPECT_EQ(pen.number(), penNumber(names.back()));
   }
 
   if (names.size() > 1) {
@@ -112,14 +112,14 @@ TEST_P(PenToolRowTest, PickedUpFollowsTheTipAndGoesBackOnTheTray) {
     rt->move(kElsewhere);
     frame();
     EXPECT_EQ(item(s, names.front()).position(), kElsewhere);
-    EXPECT_EQ(pen.penNum, penNumber(names.front()));
+    EXPECT_EQ(pen.number(), penNumber(names.front()));
   }
 
   putDown(s);
   EXPECT_EQ(rt->counters().ticks, ticks) << "the follow goes on";
   expectAllHome();
-  EXPECT_FALSE(pen.isPen);
-  EXPECT_EQ(pen.penNum, v.pens.single() ? 0 : penNumber(names.front()));
+  EXPECT_FALSE(pen.held());
+  EXPECT_EQ(pen.number(), v.pens.single() ? 0 : penNumber(names.front()));
   rt->move(kFree);
   frame();
   expectAllHome();
@@ -145,7 +145,7 @@ TEST_P(PenToolRowTest, RestartAndNextTreatTheHeldPenAsTheRowSays) {
     EXPECT_EQ(last().position(), kFree);
   } else {
     EXPECT_FALSE(pen.following());
-    EXPECT_FALSE(pen.isPen);
+    EXPECT_FALSE(pen.held());
     expectAllHome();
   }
   if (v.swatches) {

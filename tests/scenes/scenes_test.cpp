@@ -165,12 +165,15 @@ TEST_F(Scenes, Run6StoresWherePausedInWholeMilliseconds) {
   ASSERT_NE(openScene(6), nullptr);
   at(At{1637, 1});
   press("yindao");
-  auto* scene = dynamic_cast<LoopScene*>(page->logic());
-  ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->sondPosition, 1637);
   EXPECT_TRUE(channels("s_bj").empty());
   // The intro that the narration stopped never ends, so nothing else starts the loop.
   EXPECT_EQ(channels("s_qj1").size(), 1u);
+  // Turned off, the narration lets the loop go on from where it was paused.
+  const size_t before = spy->starts.size();
+  press("yindao");
+  ASSERT_EQ(spy->starts.size(), before + 1);
+  EXPECT_EQ(spy->starts.back().symbol, "s_bj");
+  EXPECT_EQ(spy->starts.back().fromMs, 1637);
 }
 
 TEST_F(Scenes, Run2NarrationBeforeTheDelayKeepsTheIntroQuietAndInReach) {
@@ -235,16 +238,16 @@ TEST_F(Scenes, Run5SnowFallsOverEverythingAndLetsThePointerThrough) {
   auto* scene = dynamic_cast<SnowScene*>(page->logic());
   ASSERT_NE(scene, nullptr);
   at(99);
-  EXPECT_TRUE(scene->snow.rongqi.empty());
+  EXPECT_TRUE(scene->snow().flakes().empty());
   at(2000);
-  ASSERT_FALSE(scene->snow.rongqi.empty());
+  ASSERT_FALSE(scene->snow().flakes().empty());
   Clip& root = page->root();
-  EXPECT_EQ(root.childIndex(*scene->snow.sp), static_cast<int>(root.numChildren()) - 1);
-  EXPECT_GT(root.childIndex(*scene->snow.sp), root.childIndex(pic("yindao")));
-  EXPECT_GT(root.childIndex(*scene->snow.sp), root.childIndex(pic("back")));
+  EXPECT_EQ(root.childIndex(*scene->snow().layer()), static_cast<int>(root.numChildren()) - 1);
+  EXPECT_GT(root.childIndex(*scene->snow().layer()), root.childIndex(pic("yindao")));
+  EXPECT_GT(root.childIndex(*scene->snow().layer()), root.childIndex(pic("back")));
 
   // A big flake right over the narration button.
-  ClipRef flake = scene->snow.rongqi.front();
+  ClipRef flake = scene->snow().flakes().front();
   flake->setScale(0.3);
   flake->setPosition(pic("yindao").bounds().centre());
   press("yindao");

@@ -9,34 +9,34 @@ namespace {
 
 class SnowfallPageTest : public SceneFixture {
  protected:
-  Snowfall& snow() { return dynamic_cast<FreeDrag&>(*page->logic()).snow; }
+  const Snowfall& snow() { return dynamic_cast<FreeDrag&>(*page->logic()).snow(); }
 };
 
 TEST_F(SnowfallPageTest, FlakesFallBetweenTheTenLowestPicturesAndTheRest) {
   ASSERT_NE(open(5, 2), nullptr);
   advance(1000);
   Clip& root = page->root();
-  EXPECT_EQ(root.childIndex(*snow().sp), 10);
+  EXPECT_EQ(root.childIndex(*snow().layer()), 10);
   for (const char* above : {"a1", "a5", "yindao", "back", "_next", "fanhui"})
     EXPECT_GT(root.childIndex(pic(above)), 10) << above;
-  EXPECT_GT(root.childIndex(*dynamic_cast<FreeDrag&>(*page->logic()).ld), 10);
-  EXPECT_EQ(snow().rongqi.size(), 10u);
+  EXPECT_GT(root.childIndex(*dynamic_cast<FreeDrag&>(*page->logic()).nextSlot()), 10);
+  EXPECT_EQ(snow().flakes().size(), 10u);
 }
 
 TEST_F(SnowfallPageTest, SnowGoesOnBeneathTheSecondPageAndIsStillFallingAfterPrev) {
   ASSERT_NE(open(5, 2), nullptr);
   advance(1000);
-  ClipRef flake = snow().rongqi.back();
+  ClipRef flake = snow().flakes().back();
   const double y = flake->y();
   press("_next");
   advance(0);
   Screen* second = screen(page->folder() + "/renzhi2");
   ASSERT_NE(second, nullptr);
   Clip& root = page->root();
-  EXPECT_LT(root.childIndex(*snow().sp), root.childIndex(*second->holder()));
+  EXPECT_LT(root.childIndex(*snow().layer()), root.childIndex(*second->holder()));
   advance(2000);
   EXPECT_GT(flake->y(), y);
-  EXPECT_NE(snow().rongqi.back(), flake) << "new flakes keep coming";
+  EXPECT_NE(snow().flakes().back(), flake) << "new flakes keep coming";
   const double later = flake->y();
   click("_prev");
   advance(200);

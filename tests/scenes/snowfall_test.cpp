@@ -87,16 +87,16 @@ class SnowfallTest : public ::testing::Test {
 TEST_F(SnowfallTest, NoFlakeBefore100msThenOneEvery100ms) {
   boot();
   rt->advance(99);
-  EXPECT_TRUE(snow().rongqi.empty());
-  EXPECT_EQ(snow().sp->numChildren(), 0u);
+  EXPECT_TRUE(snow().flakes().empty());
+  EXPECT_EQ(snow().layer()->numChildren(), 0u);
   rt->advance(1);
-  EXPECT_EQ(snow().rongqi.size(), 1u);
+  EXPECT_EQ(snow().flakes().size(), 1u);
   rt->advance(400);
-  EXPECT_EQ(snow().rongqi.size(), 5u);
-  EXPECT_EQ(snow().speedYArr.size(), 5u);
-  EXPECT_EQ(snow().sp->numChildren(), 5u);
+  EXPECT_EQ(snow().flakes().size(), 5u);
+  EXPECT_EQ(snow().speeds().size(), 5u);
+  EXPECT_EQ(snow().layer()->numChildren(), 5u);
   // Oldest first, in the layer as in the list.
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(snow().sp->childAt(i), snow().rongqi[i].get());
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(snow().layer()->childAt(i), snow().flakes()[i].get());
 }
 
 struct KindCase {
@@ -110,8 +110,8 @@ TEST_P(FlakeKinds, KindIsTheDrawToTheNearestQuarter) {
   draws = Draws{{.kind = GetParam().u}};
   boot();
   rt->advance(100);
-  ASSERT_EQ(snow().rongqi.size(), 1u);
-  EXPECT_EQ(snow().rongqi[0]->className(), GetParam().symbol);
+  ASSERT_EQ(snow().flakes().size(), 1u);
+  EXPECT_EQ(snow().flakes()[0]->className(), GetParam().symbol);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, FlakeKinds,
@@ -132,15 +132,15 @@ TEST_P(FlakeLooks, PlaceScaleAlphaAndSpeedComeFromTheirDraws) {
   draws = Draws{c.draws};
   boot();
   rt->advance(100);
-  ASSERT_EQ(snow().rongqi.size(), 1u);
-  const Clip& f = *snow().rongqi[0];
+  ASSERT_EQ(snow().flakes().size(), 1u);
+  const Clip& f = *snow().flakes()[0];
   EXPECT_EQ(f.x(), c.x);
   EXPECT_EQ(f.y(), -30);
   EXPECT_DOUBLE_EQ(f.scaleX(), c.scale);
   EXPECT_DOUBLE_EQ(f.scaleY(), c.scale);
   EXPECT_DOUBLE_EQ(f.alpha(), c.alpha);
   EXPECT_EQ(f.rotation(), 0);
-  EXPECT_EQ(snow().speedYArr[0], c.speed);
+  EXPECT_EQ(snow().speeds()[0], c.speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +155,7 @@ TEST_F(SnowfallTest, FlakesFallByTheirSpeedAndTurn3DegreesAFrame) {
   draws = Draws{{.speed = 0.99}};
   boot();
   rt->advance(100);   // made between frames
-  ClipRef f = snow().rongqi.at(0);
+  ClipRef f = snow().flakes().at(0);
   rt->advance(20);    // its first frame
   EXPECT_EQ(f->y(), -30 + 15);
   EXPECT_EQ(f->rotation(), 3);
@@ -169,26 +169,26 @@ TEST_F(SnowfallTest, FastestFlakeIsThereAfter68FramesAndGoneAfter69) {
   draws = Draws{{.speed = 0.99}};
   boot();
   rt->advance(100);
-  ClipRef f = snow().rongqi.at(0);
+  ClipRef f = snow().flakes().at(0);
   rt->advance(20 + 40 * 67);
   EXPECT_EQ(f->y(), 990);
-  EXPECT_EQ(snow().rongqi.front(), f);
+  EXPECT_EQ(snow().flakes().front(), f);
   rt->advance(40);
-  EXPECT_NE(snow().rongqi.front(), f);
+  EXPECT_NE(snow().flakes().front(), f);
   EXPECT_EQ(f->parent(), nullptr);
-  EXPECT_EQ(snow().rongqi.size(), snow().speedYArr.size());
-  EXPECT_EQ(snow().rongqi.size(), snow().sp->numChildren());
+  EXPECT_EQ(snow().flakes().size(), snow().speeds().size());
+  EXPECT_EQ(snow().flakes().size(), snow().layer()->numChildren());
 }
 
 TEST_F(SnowfallTest, FlakeOfScaleZeroFallsAndGoesLikeTheOthers) {
   // Every draw 0: scale 0, and the speed that would have been 0 is 1.
   boot();
   rt->advance(100);
-  ClipRef f = snow().rongqi.at(0);
+  ClipRef f = snow().flakes().at(0);
   EXPECT_EQ(f->scaleX(), 0);
   rt->advance(20 + 40 * 1028);
   EXPECT_EQ(f->y(), 999);
-  EXPECT_EQ(snow().rongqi.front(), f);
+  EXPECT_EQ(snow().flakes().front(), f);
   rt->advance(40);
   EXPECT_EQ(f->parent(), nullptr);
 }
@@ -198,31 +198,31 @@ TEST_F(SnowfallTest, TwoFlakesDownOnTheSameFrameAreBothTakenAway) {
   draws = Draws{{.speed = 0.99}, {.speed = 0.99}, {.speed = 0.0}};
   boot(std::nullopt, 250);
   rt->advance(300);
-  ASSERT_EQ(snow().rongqi.size(), 3u);
-  ClipRef slow = snow().rongqi[2];
+  ASSERT_EQ(snow().flakes().size(), 3u);
+  ClipRef slow = snow().flakes()[2];
   rt->advance(250 * 68 - 300);   // their 68th frame
-  ASSERT_GE(snow().rongqi.size(), 3u);
-  EXPECT_EQ(snow().rongqi[0]->y(), 990);
-  EXPECT_EQ(snow().rongqi[1]->y(), 990);
-  const size_t before = snow().rongqi.size();
+  ASSERT_GE(snow().flakes().size(), 3u);
+  EXPECT_EQ(snow().flakes()[0]->y(), 990);
+  EXPECT_EQ(snow().flakes()[1]->y(), 990);
+  const size_t before = snow().flakes().size();
   rt->advance(250);
-  EXPECT_EQ(snow().rongqi.front(), slow);
+  EXPECT_EQ(snow().flakes().front(), slow);
   // Two taken away, two made meanwhile at 17100 and 17200 ms.
-  EXPECT_EQ(snow().rongqi.size(), before);
-  EXPECT_EQ(snow().speedYArr.front(), 1);
-  EXPECT_EQ(snow().sp->childAt(0), slow.get());
+  EXPECT_EQ(snow().flakes().size(), before);
+  EXPECT_EQ(snow().speeds().front(), 1);
+  EXPECT_EQ(snow().layer()->childAt(0), slow.get());
 }
 
 TEST_F(SnowfallTest, LayerOnTopOrAtPosition10BelowWhatStoodThere) {
   boot();
   Clip& root = rt->liveScreens().back()->root();
-  EXPECT_EQ(root.childIndex(*snow().sp), static_cast<int>(root.numChildren()) - 1);
+  EXPECT_EQ(root.childIndex(*snow().layer()), static_cast<int>(root.numChildren()) - 1);
 
   host = nullptr;
   rt.reset();
   boot(size_t{10});
   Clip& paged = rt->liveScreens().back()->root();
-  EXPECT_EQ(paged.childIndex(*snow().sp), 10);
+  EXPECT_EQ(paged.childIndex(*snow().layer()), 10);
   EXPECT_GT(paged.childIndex(*host->slot), 10) << "the next slot stays above the flakes";
   EXPECT_EQ(paged.childAt(9)->name(), "p10");
 }
@@ -231,7 +231,7 @@ TEST_F(SnowfallTest, FlakesLetThePointerThrough) {
   draws = Draws{{.x = 0.5}};
   boot();
   rt->advance(100);
-  ClipRef f = snow().rongqi.at(0);
+  ClipRef f = snow().flakes().at(0);
   f->setScale(1);
   f->setY(540);
   ASSERT_TRUE(f->hitTestPoint({960, 540}));

@@ -204,10 +204,10 @@ TEST_F(ChooseOneTest, TheRightKeyAgainPlaysItsSoundFromTheStart) {
   advance(5000);
   press(s, "a2");
   advance(500);
-  ChannelRef first = static_cast<ChooseOne*>(s->logic())->sc;
+  ChannelRef first = static_cast<ChooseOne*>(s->logic())->voice();
   ASSERT_TRUE(first && first->playing());
   press(s, "a2");
-  ChannelRef second = static_cast<ChooseOne*>(s->logic())->sc;
+  ChannelRef second = static_cast<ChooseOne*>(s->logic())->voice();
   EXPECT_FALSE(first->playing());
   EXPECT_NE(second, first);
   EXPECT_EQ(second->position(), 0);

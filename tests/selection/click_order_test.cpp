@@ -61,7 +61,7 @@ class ClickOrderPlayTest : public SelectionApp, public ::testing::WithParamInter
   }
   void expectRestarted(Screen* s) {
     const ClickOrderMember& m = GetParam();
-    EXPECT_TRUE(logic(s).xuanArr.empty());
+    EXPECT_TRUE(logic(s).record().empty());
     if (m.lineWidth > 0) {
       EXPECT_TRUE(segments(s).empty());
       EXPECT_FALSE(overlay(s).style().has_value());
@@ -215,8 +215,8 @@ TEST_P(ClickOrderCaseTest, JudgedAsTheRecordReads) {
   clickAll(s, clicksFor(*m, c.clicks));
   auto& logic = *static_cast<ClickOrder*>(s->logic());
   EXPECT_EQ(logic.joinedRecord(), c.record);
-  if (logic.sp) {
-    EXPECT_EQ(logic.sp->segments().size(), c.segments);
+  if (logic.line()) {
+    EXPECT_EQ(logic.line()->segments().size(), c.segments);
   }
   press(s, "jiangli");
   EXPECT_EQ(count(c.verdict), 1u);
@@ -260,7 +260,7 @@ TEST_F(ClickOrderScreenTest, TheFrogIsNotAnItem) {
   Screen* s = open(3, "game4");
   ASSERT_NE(s, nullptr);
   press(s, "qingwa");
-  EXPECT_TRUE(static_cast<ClickOrder*>(s->logic())->xuanArr.empty());
+  EXPECT_TRUE(static_cast<ClickOrder*>(s->logic())->record().empty());
   EXPECT_EQ(item(s, "qingwa").currentFrame(), 1);
 }
 
@@ -309,7 +309,7 @@ class ClosingLoopTest : public ::testing::Test {
   }
   void judge() {
     click("jiangli");
-    for (int i = 0; i < 20 && logic().judge.ld; ++i) rt->advance(rt->frameMs());
+    for (int i = 0; i < 20 && logic().judge.feedbackSlot(); ++i) rt->advance(rt->frameMs());
   }
   std::vector<std::string> verdicts() {
     std::vector<std::string> out;
@@ -331,9 +331,9 @@ TEST_F(ClosingLoopTest, TheHighestDotClosesTheLoopOnceAllAreRecordedAndNothingAf
   click("a20");
   click("a5");
   click("a20");
-  EXPECT_EQ(logic().xuanArr.size(), 21u);
-  EXPECT_EQ(logic().xuanArr.back(), "20");
-  EXPECT_EQ(logic().sp->segments().size(), 23u) << "every click after the first is drawn";
+  EXPECT_EQ(logic().record().size(), 21u);
+  EXPECT_EQ(logic().record().back(), "20");
+  EXPECT_EQ(logic().line()->segments().size(), 23u) << "every click after the first is drawn";
   judge();
   EXPECT_EQ(verdicts(), std::vector<std::string>{"dui"});
   // Each click logged the record's length.
@@ -363,8 +363,8 @@ TEST_F(ClosingLoopTest, NextClearsTheRecordAndThePolylineAndArmsTheJudge) {
   dots(20, 15);
   click("jiangli");
   click("_next");
-  EXPECT_TRUE(logic().xuanArr.empty());
-  EXPECT_TRUE(logic().sp->segments().empty());
+  EXPECT_TRUE(logic().record().empty());
+  EXPECT_TRUE(logic().line()->segments().empty());
   EXPECT_TRUE(logic().judge.armed());
 }
 
@@ -395,8 +395,8 @@ class PenDotsTest : public PenApp {
     }
   }
   void expectEmptyBoardWithThePenHome() {
-    EXPECT_TRUE(logic->xuanArr.empty());
-    EXPECT_TRUE(logic->sp->segments().empty());
+    EXPECT_TRUE(logic->record().empty());
+    EXPECT_TRUE(logic->line()->segments().empty());
     EXPECT_FALSE(tool(s).following());
     EXPECT_EQ(item(s, "pen").position(), home);
   }
@@ -412,9 +412,9 @@ TEST_F(PenDotsTest, PlayedWithThePenInHand) {
   clickDots(20, 1);
   clickDots(20, 20);
   EXPECT_EQ(logic->joinedRecord(), closed);
-  ASSERT_EQ(logic->sp->segments().size(), 20u);
-  EXPECT_EQ(logic->sp->segments().back().to, item(s, "a20").position()) << "the last segment closes the loop";
-  EXPECT_EQ(logic->sp->segments().front().style, (InkStyle{3, 0xFF0000, 1}));
+  ASSERT_EQ(logic->line()->segments().size(), 20u);
+  EXPECT_EQ(logic->line()->segments().back().to, item(s, "a20").position()) << "the last segment closes the loop";
+  EXPECT_EQ(logic->line()->segments().front().style, (InkStyle{3, 0xFF0000, 1}));
   EXPECT_EQ(count("21"), 1u) << "each click logs the record's length";
 
   press(s, "jiangli");
@@ -425,7 +425,7 @@ TEST_F(PenDotsTest, PlayedWithThePenInHand) {
   // The judge is live again without restart, and the loop takes no more.
   clickDots(5, 5);
   EXPECT_EQ(logic->joinedRecord(), closed);
-  EXPECT_EQ(logic->sp->segments().size(), 21u);
+  EXPECT_EQ(logic->line()->segments().size(), 21u);
   press(s, "jiangli");
   EXPECT_EQ(count("dui"), 2u);
   waitForFeedbackEnd(s);
@@ -468,8 +468,8 @@ TEST_F(PenDotsTest, JudgingBeforeAnyClickIsWrongAndTheJudgeComesBackAfterTheFeed
 // The polyline lies above the next game, so next clears it first, with the
 // record and the pen, and arms the judge: the child comes back to a fresh board.
 TEST_F(PenDotsTest, NextWithThePenInHandLeavesAFreshBoardToComeBackTo) {
-  ASSERT_NE(logic->ld2, nullptr);
-  EXPECT_GT(s->root().childIndex(*logic->sp), s->root().childIndex(*logic->ld2)) << "the polyline lies above the next game";
+  ASSERT_NE(logic->nextSlot(), nullptr);
+  EXPECT_GT(s->root().childIndex(*logic->line()), s->root().childIndex(*logic->nextSlot())) << "the polyline lies above the next game";
   pickUp(s, "pen");
   clickDots(20, 16);
   press(s, "jiangli");

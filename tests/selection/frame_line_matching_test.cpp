@@ -138,7 +138,7 @@ TEST_F(FrameLineTest, NextClearsTheBoardAndLeavesTheJudgeAsItWas) {
   Screen* next = screen(screenPath(18, "game2"));
   ASSERT_NE(next, nullptr);
   expectFree();
-  EXPECT_GT(s->root().childIndex(overlay(s)), s->root().childIndex(*static_cast<FrameLineMatching*>(s->logic())->ld2));
+  EXPECT_GT(s->root().childIndex(overlay(s)), s->root().childIndex(*static_cast<FrameLineMatching*>(s->logic())->nextSlot()));
   press(next, "_prev");
   press(s, "jiangli");
   EXPECT_EQ(count("cuo"), 1u) << "next does not arm the judge";

@@ -17,7 +17,7 @@ class GlowSelectionTest : public ::testing::Test {
 
 TEST_F(GlowSelectionTest, PutsOneRedOuterGlowInPlaceOfWhateverFiltersTheItemHad) {
   item->setFilters({Glow{0x00FF00, 0.5, 4, 4, 1, 3, true, true}, Glow{}});
-  glow.creatFilter(*item);
+  glow.addGlow(*item);
   ASSERT_EQ(item->filters().size(), 1u);
   const Glow& g = item->filters()[0];
   EXPECT_EQ(g.rgb, 0xFF0000u);
@@ -28,12 +28,12 @@ TEST_F(GlowSelectionTest, PutsOneRedOuterGlowInPlaceOfWhateverFiltersTheItemHad)
   EXPECT_EQ(g.quality, 1);
   EXPECT_FALSE(g.inner);
   EXPECT_FALSE(g.knockout);
-  EXPECT_EQ(glow.gf, g);
+  EXPECT_EQ(glow.lastGlow(), g);
 }
 
 TEST_F(GlowSelectionTest, AGlowPutOnAGlowingItemLeavesOneGlow) {
-  glow.creatFilter(*item);
-  glow.creatFilter(*item);
+  glow.addGlow(*item);
+  glow.addGlow(*item);
   EXPECT_EQ(item->filters().size(), 1u);
 }
 
@@ -42,14 +42,14 @@ TEST_F(GlowSelectionTest, TakingTheGlowOffAnItemWithoutOneChangesNothing) {
   auto rt = app.runtime();
   rt->stage().addChild(item);
   const uint64_t before = rt->stage().version();
-  glow.removFilter(*item);
+  glow.removeGlow(*item);
   EXPECT_TRUE(item->filters().empty());
   EXPECT_EQ(rt->stage().version(), before) << "nothing to draw again";
 }
 
 TEST_F(GlowSelectionTest, TakingItOffLeavesNoFilterAtAll) {
-  glow.creatFilter(*item);
-  glow.removFilter(*item);
+  glow.addGlow(*item);
+  glow.removeGlow(*item);
   EXPECT_TRUE(item->filters().empty());
 }
 

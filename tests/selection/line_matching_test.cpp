@@ -92,8 +92,8 @@ TEST_P(LinePlayTest, TheOverlayLiesAboveTheBoardAndTheNextSlotAndBeneathTheFeedb
   const int sp = s->root().childIndex(overlay(s));
   for (const auto& name : allItems(s)) EXPECT_LT(s->root().childIndex(item(s, name)), sp) << name;
   EXPECT_LT(s->root().childIndex(item(s, "jiangli")), sp);
-  if (logic->ld2) {
-    EXPECT_LT(s->root().childIndex(*logic->ld2), sp);
+  if (logic->nextSlot()) {
+    EXPECT_LT(s->root().childIndex(*logic->nextSlot()), sp);
   }
   press(s, "jiangli");
   ASSERT_NE(feedbackSlotOn(s), nullptr);
@@ -249,7 +249,7 @@ TEST_F(LineMatchingTest, ALineBegunOnTheRightIsStoredLeftItemFirstInTheListOfIts
   Screen* s = open(4, "game1");
   ASSERT_NE(s, nullptr);
   clickAll(s, {"b3", "a2"});
-  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists;
+  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists();
   ASSERT_TRUE(lists[2].has_value());
   EXPECT_EQ(lists[2]->left, "a2");
   EXPECT_EQ(lists[2]->right, "b3");
@@ -260,7 +260,7 @@ TEST_F(LineMatchingTest, LeftItemsKeyTheListsWhereTheRowSaysSo) {
   Screen* s = open(10, "game2");
   ASSERT_NE(s, nullptr);
   clickAll(s, {"b6", "a2"});
-  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists;
+  auto& lists = static_cast<LineMatching*>(s->logic())->pairLists();
   ASSERT_EQ(lists.size(), 5u);
   ASSERT_TRUE(lists[1].has_value());
   EXPECT_EQ(lists[1]->right, "b6");
@@ -284,11 +284,11 @@ TEST_F(LineMatchingTest, AJoinedItemLosesItsHandlerWhereTheRowSaysSoAndStillCatc
   ASSERT_NE(s, nullptr);
   clickAll(s, {"a1", "b1"});
   auto* logic = static_cast<LineMatching*>(s->logic());
-  EXPECT_FALSE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::aFun1));
-  EXPECT_FALSE(item(s, "b1").has(PointerKind::Click, logic, &LineMatching::bFun1));
+  EXPECT_FALSE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::clickLeft));
+  EXPECT_FALSE(item(s, "b1").has(PointerKind::Click, logic, &LineMatching::clickRight));
   EXPECT_TRUE(item(s, "a1").pointerEnabled());
   press(s, "fanhui");
-  EXPECT_TRUE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::aFun1));
+  EXPECT_TRUE(item(s, "a1").has(PointerKind::Click, logic, &LineMatching::clickLeft));
 }
 
 TEST_F(LineMatchingTest, ItemClicksPlayNoSound) {

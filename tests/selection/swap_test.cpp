@@ -33,7 +33,7 @@ class SwapBoard : public SelectionApp {
   }
   std::vector<std::string> order() {
     std::vector<std::string> out;
-    for (Clip* c : static_cast<Swap*>(s->logic())->Warr) out.push_back(c->name());
+    for (Clip* c : static_cast<Swap*>(s->logic())->order()) out.push_back(c->name());
     return out;
   }
   void exchange(const std::string& x, const std::string& y) { clickAll(s, {x, y}); }

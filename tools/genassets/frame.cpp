@@ -85,16 +85,16 @@ void controls(ScreenBuilder& b, ScreenKind k, bool judgeArmed) {
   on.push_back(line({{16, -16}, {24, 0}, {16, 16}}, palette::ink, 6));
   on.push_back(line({{26, -28}, {38, 0}, {26, 28}}, palette::ink, 6));
   b.symbol("btn_yindao", {frame(off, "", stop()), frame(on, "", stop())});
-  b.put("yindao", "btn_yindao", at::yindao.x, at::yindao.y);
+  b.put(std::string(pelmora::kNarrationButton), "btn_yindao", at::yindao.x, at::yindao.y);
 
   // Back to the lesson menu, drawn as the lesson menu's own back button.
   b.symbol("btn_back", {frame(backButton())});
-  b.put("back", "btn_back", at::back.x, at::back.y);
+  b.put(std::string(pelmora::kBackButton), "btn_back", at::back.x, at::back.y);
 
   if (pelmora::hasPrevButton(k)) {
     b.symbol("btn_prev", {frame({disc(0, 0, 70, 70, palette::green, palette::white, 6),
                                  polygon({{-38, 0}, {4, -34}, {4, -14}, {36, -14}, {36, 14}, {4, 14}, {4, 34}}, palette::white)})});
-    b.put("_prev", "btn_prev", at::prev.x, at::prev.y);
+    b.put(std::string(pelmora::kPrevButton), "btn_prev", at::prev.x, at::prev.y);
   }
   if (pelmora::hasRestartButton(k)) {
     // Restart: a round arrow.
@@ -103,19 +103,19 @@ void controls(ScreenBuilder& b, ScreenKind k, bool judgeArmed) {
                                           {-14, -28}, {4, -30}},
                                          palette::white, 9),
                                     polygon({{2, -44}, {24, -28}, {0, -14}}, palette::white)})});
-    b.put(k == ScreenKind::SecondTeaching ? "restart" : "fanhui", "btn_restart", at::restart.x, at::restart.y);
+    b.put(std::string(k == ScreenKind::SecondTeaching ? pelmora::kSecondTeachingRestart : pelmora::kRestartButton), "btn_restart", at::restart.x, at::restart.y);
   }
   if (pelmora::hasJudgeButton(k)) {
     // Judge: a big tick on a gold badge, where pressing it judges.
     b.symbol("btn_jiangli", {judgeArmed ? frame({box(-110, -60, 220, 120, palette::sun, palette::white, 6, 30),
                                                  line({{-44, 2}, {-12, 32}, {46, -30}}, palette::green, 18)})
                                         : frame({})});
-    b.put("jiangli", "btn_jiangli", at::jiangli.x, at::jiangli.y);
+    b.put(std::string(pelmora::kJudgeButton), "btn_jiangli", at::jiangli.x, at::jiangli.y);
   }
   if (pelmora::hasNextButton(k)) {
     b.symbol("btn_next", {frame({disc(0, 0, 70, 70, palette::green, palette::white, 6),
                                  polygon({{38, 0}, {-4, -34}, {-4, -14}, {-36, -14}, {-36, 14}, {-4, 14}, {-4, 34}}, palette::white)})});
-    b.put("_next", "btn_next", at::next.x, at::next.y);
+    b.put(std::string(pelmora::kNextButton), "btn_next", at::next.x, at::next.y);
   }
 }
 
