@@ -120,6 +120,12 @@ Lengths& lengths() {
 
 }  // namespace
 
+void SoundBank::rememberSpokenLength(const std::filesystem::path& voiceFolder, const std::string& text, int ms) {
+  package::SoundDef def;
+  def.say = text;
+  lengths().keep(keyOf(def, {}, voiceFolder), {ms, ""});
+}
+
 SoundBank::~SoundBank() {
   {
     std::lock_guard<std::mutex> hold(lock_);

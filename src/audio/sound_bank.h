@@ -86,6 +86,11 @@ class SoundBank {
   void setSink(AudioSink* sink);
   // Where the files of the spoken texts are (see voices.h); "": flite speaks every text.
   void setVoiceFolder(std::filesystem::path folder);
+  // The length of `text` as `voiceFolder` plays it, measured elsewhere the
+  // way a bank makes it, for every bank of the process: one without a sink
+  // for samples then makes that voice no more. Test processes are told the
+  // lengths of the build's voices so that each need not decode them again.
+  static void rememberSpokenLength(const std::filesystem::path& voiceFolder, const std::string& text, int ms);
   // How long a length or the samples asked for may wait for the worker.
   void setWaitLimit(std::chrono::milliseconds limit);
   static constexpr std::chrono::milliseconds kWaitLimit{2000};

@@ -44,15 +44,15 @@ TeachingAidDrawer::TeachingAidDrawer(Screen& screen, int run, ScreenKind kind, c
 
 void TeachingAidDrawer::startBoard() {
   root().gotoAndStop(1);
-  Clip& chouti = need(kDrawerBody);
-  Clip& jiaoju = need(kPanel);
-  Clip& bashou = need(kHandle);
-  Clip& strip = need(jiaoju, kStrip);
+  Clip& body = need(kDrawerBody);
+  Clip& panel = need(kPanel);
+  Clip& handle = need(kHandle);
+  Clip& strip = need(panel, kStrip);
   // Everything the drawer needs is looked up before anything is armed, so a
   // file that lacks a piece leaves no half-armed drawer behind.
   // The aids are the panel's a1.., the targets_ the screen's b1.., as many as the file placed.
   aids_.clear();
-  for (int k = 1, n = countNumbered(jiaoju, "a"); k <= n; ++k) aids_.push_back(refOf(need(jiaoju, "a" + std::to_string(k))));
+  for (int k = 1, n = countNumbered(panel, "a"); k <= n; ++k) aids_.push_back(refOf(need(panel, "a" + std::to_string(k))));
   targets_.clear();
   for (int i = 1, n = countNumbered(root(), "b"); i <= n; ++i) targets_.push_back(refOf(need("b" + std::to_string(i))));
   Clip* cover = row_.under.empty() ? nullptr : &need(row_.under);
@@ -69,9 +69,9 @@ void TeachingAidDrawer::startBoard() {
 
   // On a first teaching page the drawer waits for the handle.
   drawerHidden_ = kind() == ScreenKind::FirstTeaching;
-  chouti.setVisible(!drawerHidden_);
-  jiaoju.setVisible(!drawerHidden_);
-  bashou.on(PointerKind::Click, bind(this, &TeachingAidDrawer::toggleDrawer));
+  body.setVisible(!drawerHidden_);
+  panel.setVisible(!drawerHidden_);
+  handle.on(PointerKind::Click, bind(this, &TeachingAidDrawer::toggleDrawer));
 
   scrolling_ = false;
   strip.on(PointerKind::Press, bind(this, &TeachingAidDrawer::pressStrip));

@@ -68,7 +68,7 @@ void BitmapPainting::paintSegment(const PointerEvent& e) {
   // and stamping the whole stroke again would make every move slower than
   // the last (and harden the edges it stamps over and over).
   segment_.clear();
-  segment_.lineStyle(held.width.value_or(row_.linesize), held.rgb);
+  segment_.lineStyle(held.width.value_or(row_.lineWidth), held.rgb);
   segment_.moveTo(last_);
   segment_.lineTo(at);
   bitmap_->stamp(segment_, held.blend);

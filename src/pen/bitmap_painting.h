@@ -26,7 +26,7 @@ struct PaintPen {
 struct PaintingMember {
   int run;
   std::string_view screen;
-  int linesize;
+  int lineWidth;
   std::array<PaintPen, 3> pens;   // by pen number
 };
 

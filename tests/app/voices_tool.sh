@@ -15,11 +15,14 @@ lines=$(wc -l <"$list")
 [ "$lines" -gt 150 ] || fail "only $lines texts"
 [ "$(cut -f2 "$list" | sort -u | wc -l)" -eq "$lines" ] || fail "a text is listed twice"
 [ "$(ls "$out/v"/*.wav | wc -l)" -eq "$lines" ] || fail "not one WAV a line"
+# RIFF....WAVE, PCM (format 1), 16 bits a sample: file(1) reads every
+# header in one run, where a few processes a file took seconds.
+declare -A kind
+while IFS= read -r line; do kind[${line%%: *}]=${line#*: }; done < <(cd "$out/v" && file -- *.wav)
 while IFS=$'\t' read -r file text; do
   [[ $file =~ ^[0-9a-f]{16}\.wav$ ]] || fail "$file is not named by a key"
   [ -n "$text" ] || fail "$file has no text"
-  # RIFF....WAVE, PCM (format 1), 16 bits a sample
-  [ "$(head -c 4 "$out/v/$file")" = RIFF ] && [ "$(od -An -j20 -N2 -tu2 "$out/v/$file" | tr -d ' ')" = 1 ] &&
-    [ "$(od -An -j34 -N2 -tu2 "$out/v/$file" | tr -d ' ')" = 16 ] || fail "$file is not a 16-bit PCM WAV"
+  [[ ${kind[$file]-} == "RIFF (little-endian) data, WAVE audio, Microsoft PCM, 16 bit,"* ]] ||
+    fail "$file is not a 16-bit PCM WAV: ${kind[$file]-missing}"
 done <"$list"
 echo "ok: $lines texts"

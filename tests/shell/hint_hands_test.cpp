@@ -3,9 +3,11 @@
 // nor keeps taking presses; while it shows, it covers no button of the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <variant>
 
@@ -32,17 +34,29 @@ void handsIn(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
   for (const auto& child : c->children()) handsIn(*child, out);
 }
 
-// Read before any test runs, so without the test macros; a file that cannot be read shows no hand here.
-std::vector<std::string> screensWithHands() {
+// The screens whose file declares the hand. Read before any test runs, so
+// without the test macros; a file that cannot be read shows no hand here.
+// Every process of the suite lists the cases, so `quick` takes a file whose
+// text has the hand's symbol as a key for one that declares it, parsing none;
+// the plain reading parses every file.
+std::vector<std::string> screensWithHands(bool quick = true) {
+  const std::string declared = "\"" + std::string(kHintHand) + "\":";
+  const std::boyer_moore_horspool_searcher searcher(declared.begin(), declared.end());
   std::vector<std::string> out;
   auto dir = findAppDir(std::nullopt, "");
   if (!dir) return out;
   for (const std::string& stop : tour::stops()) {
     if (stop.find("/lession") == std::string::npos) continue;
-    std::ifstream in(*dir / (stop + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    auto file = package::parse(text.str());
+    const std::filesystem::path path = *dir / (stop + ".json");
+    std::error_code ec;
+    std::string text(std::filesystem::file_size(path, ec), '\0');
+    if (ec) continue;
+    std::ifstream(path, std::ios::binary).read(text.data(), std::streamsize(text.size()));
+    if (quick) {
+      if (std::search(text.begin(), text.end(), searcher) != text.end()) out.push_back(stop);
+      continue;
+    }
+    auto file = package::parse(text);
     if (auto* f = std::get_if<package::ScreenFile>(&file); f && f->symbol(kHintHand)) out.push_back(stop);
   }
   return out;
@@ -81,6 +95,10 @@ TEST_P(HintHandTest, ShowsItsGestureClearOfTheButtonsAndIsGone) {
 }
 
 TEST(HintHands, SomeScreensShowOne) { EXPECT_GE(screensWithHands().size(), 6u); }
+
+TEST(HintHands, TheQuickListingFindsWhatParsingEveryFileFinds) {
+  EXPECT_EQ(screensWithHands(true), screensWithHands(false));
+}
 
 INSTANTIATE_TEST_SUITE_P(Screens, HintHandTest, ::testing::ValuesIn(screensWithHands()), [](const auto& info) {
   std::string name = info.param;

@@ -40,7 +40,9 @@ struct Board {
 };
 
 Board boardOf(const Renderer& r, const std::string& path) {
-  auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(r.pixels() + y * r.stride())[x]; };
+  const unsigned char* const pixels = r.pixels();
+  const int stride = r.stride();
+  auto px = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(pixels + y * stride)[x]; };
   // The background is the commonest colour; every fourth pixel of every fourth row finds it.
   std::unordered_map<uint32_t, int> counts;
   for (int y = kTop; y < kBottom; y += 4)
@@ -167,8 +169,33 @@ struct JudgeButton {
   std::string narration;
 };
 
+// What the walk saw, screen by screen.
+struct Seen {
+  std::vector<Board> boards;
+  std::vector<std::set<std::string>> pieces;   // beside each board
+  std::vector<std::string> outside;
+  std::vector<JudgeButton> judgeButtons;
+  bool whole = false;                           // every screen was reached and seen
+};
+
+// The walk takes seconds, and each of its tests reads only part of what it
+// saw: the suite's tests run in one process (see CMakeLists.txt) and the
+// first to run walks for all of them.
 class LessonBoardsTest : public AppFixture {
  protected:
+  const Seen& walked() {
+    static Seen seen;
+    static bool tried = false;
+    if (!tried) {
+      tried = true;
+      seen_ = &seen;
+      walk();
+      seen.whole = !HasFatalFailure();
+    }
+    return seen;
+  }
+
+ private:
   // Every activity screen of every lesson, in lesson order, seen right after it opens.
   void walk() {
     bootToHome();
@@ -192,6 +219,7 @@ class LessonBoardsTest : public AppFixture {
       openActivity(4);
       see(run, "baobao");
       back();
+      if (HasFatalFailure()) return;
     }
   }
   void next() {
@@ -207,29 +235,29 @@ class LessonBoardsTest : public AppFixture {
     Screen* s = screen(path);
     ASSERT_NE(s, nullptr) << path;
     renderer.render(rt->stage(), true);
-    boards.push_back(boardOf(renderer, path));
-    pieces.push_back(piecesOf(s->assets().file));
-    offStageParts(s->root(), path, outside);
+    seen_->boards.push_back(boardOf(renderer, path));
+    seen_->pieces.push_back(piecesOf(s->assets().file));
+    offStageParts(s->root(), path, seen_->outside);
     if (const DisplayObject* button = s->root().find(kJudgeButton)) {
       const auto* judged = dynamic_cast<const JudgedFrame*>(s->logic());
       const package::ScreenFile file = readScreenFile(path);
       const package::SoundDef* voice = file.sound(narrationSymbol(*kindOfScreen(name)));
-      judgeButtons.push_back({path, judged && judged->judge.rule, button->visible() && !button->bounds().empty,
-                              voice ? voice->say : ""});
+      seen_->judgeButtons.push_back({path, judged && judged->judge.rule, button->visible() && !button->bounds().empty,
+                                     voice ? voice->say : ""});
     }
   }
 
   Renderer renderer{1920, 1080};
-  std::vector<Board> boards;
-  std::vector<std::set<std::string>> pieces;   // beside each board
-  std::vector<std::string> outside;
-  std::vector<JudgeButton> judgeButtons;
+  Seen* seen_ = nullptr;
 };
 
 }  // namespace
 
 TEST_F(LessonBoardsTest, NoTwoScreensShowTheSameBoard) {
-  walk();
+  const Seen& seen = walked();
+  ASSERT_TRUE(seen.whole) << "the walk failed";
+  const auto& boards = seen.boards;
+  const auto& pieces = seen.pieces;
   ASSERT_EQ(boards.size(), 24u * 8);
   auto story = [](const Board& b) { return b.path.ends_with("/qingjing"); };
   for (size_t i = 0; i < boards.size(); ++i)
@@ -247,7 +275,9 @@ TEST_F(LessonBoardsTest, NoTwoScreensShowTheSameBoard) {
 }
 
 TEST_F(LessonBoardsTest, NoPictureLiesOutsideTheStage) {
-  walk();
+  const Seen& seen = walked();
+  ASSERT_TRUE(seen.whole) << "the walk failed";
+  const auto& outside = seen.outside;
   std::ostringstream all;
   for (const auto& o : outside) all << "\n  " << o;
   EXPECT_TRUE(outside.empty()) << "drawn past the stage's edges:" << all.str();
@@ -256,9 +286,10 @@ TEST_F(LessonBoardsTest, NoPictureLiesOutsideTheStage) {
 // A button that can never judge is placed and draws nothing, and no voice
 // sends the child to it; every other judge button draws.
 TEST_F(LessonBoardsTest, AJudgeButtonShowsOnlyWhereItJudges) {
-  walk();
+  const Seen& seen = walked();
+  ASSERT_TRUE(seen.whole) << "the walk failed";
   int unarmed = 0;
-  for (const JudgeButton& j : judgeButtons) {
+  for (const JudgeButton& j : seen.judgeButtons) {
     EXPECT_EQ(j.draws, j.judges) << j.path << (j.judges ? ": a judge button that judges is not drawn" : ": a judge button that is never armed draws");
     if (!j.judges) {
       ++unarmed;
