@@ -26,6 +26,8 @@ void DamageTracker::compare(std::vector<DisplayItem>& items, std::vector<PixelRe
     const bool moved = !sameMatrix(rec.m, it.m);
     // Moved by whole pixels, it can be drawn from one raster wherever it goes.
     it.steady = sameWithinPixel(rec.m, it.m) && rec.content == it.content;
+    it.slid = moved && sameLinearPart(rec.m, it.m) && rec.content == it.content;
+    it.sliding = it.slid && rec.slid;
     if (rec.alpha != it.alpha || rec.filters != it.obj->filters() || rec.order != it.order ||
         rec.clipped != it.clipped || rec.clip != it.clip) {
       add(rec.subtree);

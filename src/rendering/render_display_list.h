@@ -24,6 +24,7 @@ struct DrawnState {
   PixelRect subtree;        // the same with every descendant's
   PixelRect clip;           // where it and its descendants show, if `clipped`
   bool clipped = false;
+  bool slid = false;        // moved since the drawing before, without turning, scaling or drawing otherwise
 };
 
 struct DisplayItem : DrawnState {
@@ -34,6 +35,9 @@ struct DisplayItem : DrawnState {
   // Stood and showed alike in the last drawing (or moved by whole pixels):
   // what is new or changes from frame to frame is drawn from its vectors.
   bool steady = false;
+  // Slid in this drawing and the one before: it comes back to the same
+  // quarter pixels again and again, and its rasters serve there.
+  bool sliding = false;
   bool grew = false;        // its drawing grew since the last drawing, and it says where
   size_t end = 0;           // the index past its descendants
   bool mayCover = false;    // stands where an opaque picture of it would hide what lies beneath

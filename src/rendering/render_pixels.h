@@ -58,9 +58,12 @@ inline bool sameMatrix(const Matrix& a, const Matrix& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
+// Whether the two turn and scale alike, wherever they place the origin.
+inline bool sameLinearPart(const Matrix& a, const Matrix& b) { return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d; }
+
 // Whether `b` is `a` moved by whole pixels, or not moved at all.
 inline bool sameWithinPixel(const Matrix& a, const Matrix& b) {
-  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx - std::floor(a.tx) == b.tx - std::floor(b.tx) &&
+  return sameLinearPart(a, b) && a.tx - std::floor(a.tx) == b.tx - std::floor(b.tx) &&
          a.ty - std::floor(a.ty) == b.ty - std::floor(b.ty);
 }
 

@@ -34,7 +34,8 @@ const RasterCache::Raster* RasterCache::rasterFor(const DisplayItem& item, Objec
   const Key key{d.rasterKey, m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy, !item.whole, item.whole ? 0 : ix,
                 item.whole ? 0 : iy, item.fills};
   if (const Raster* r = find(key, d, frame)) return r;
-  if (!item.steady) return nullptr;
+  // One that slides on is kept too, but not where the image's edge cuts it: its key holds where it is.
+  if (!item.steady && !(item.sliding && item.whole)) return nullptr;
   if (std::abs(ix) > 1e7 || std::abs(iy) > 1e7) return nullptr;
   const PixelRect& box = item.box;
   const size_t bytes = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, box.w)) * size_t(box.h);

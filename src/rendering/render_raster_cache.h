@@ -29,7 +29,7 @@ class RasterCache {
 
   // The raster to draw an item's own drawing from, but its straight fills:
   // one kept, or one made now where the item stood still since the last
-  // drawing; null where there is none. `frame` counts the drawings.
+  // drawing or slides on; null where there is none. `frame` counts the drawings.
   const Raster* rasterFor(const DisplayItem& item, ObjectPainter& painter, uint64_t frame);
   // Lets go of the rasters of screens that went, and of those no drawing used for a while.
   void forgetStale(uint64_t frame);

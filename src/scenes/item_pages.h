@@ -52,7 +52,7 @@ struct ItemPageRow {
   int run = 0;
   int items = 0;                   // a1..aN are armed
   int words = 0;                   // s_hw1..s_hwN
-  bool itemSound = true;           // sd of `sond`
+  bool itemSound = true;           // the item sound `sond`
   PageBackground background = PageBackground::None;
   std::vector<Step> atStart = {};
   std::vector<Step> click = {};    // a click on an item

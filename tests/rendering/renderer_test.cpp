@@ -281,6 +281,31 @@ TEST_F(FastPathTest, InstancesOfOneSymbolShareOneRasterOnceTheyStandStill) {
   EXPECT_EQ(fast.rasterStats().rasters, 2u) << "standing there: a raster of its own";
 }
 
+// A picture that slides on by fractions of a pixel (a drifting cloud, a
+// bobbing animal) comes back to the same quarter pixels: one raster for
+// each, the same pixels as its vectors. Where the image's edge cuts it, a
+// raster would serve at one place only, and none is kept.
+TEST_F(FastPathTest, APictureThatSlidesOnIsDrawnFromARasterForEachQuarterPixel) {
+  Renderer fast(1920, 1080);
+  fast.render(rt->stage());
+  for (int k = 1; k <= 12; ++k) {
+    piece(0).moveBy(1.25, 0.5);
+    fast.render(rt->stage());
+    ASSERT_TRUE(sameAsReference(fast)) << "slide " << k;
+  }
+  EXPECT_EQ(fast.rasterStats().rasters, 4u) << "x at a quarter, a half, three quarters and a whole pixel; y at a half or whole";
+
+  piece(11).setX(1890);   // across the right edge
+  fast.render(rt->stage());
+  const size_t before = fast.rasterStats().rasters;
+  for (int k = 1; k <= 8; ++k) {
+    piece(11).moveBy(1.25, 0);
+    fast.render(rt->stage());
+    ASSERT_TRUE(sameAsReference(fast)) << "slide across the edge " << k;
+  }
+  EXPECT_EQ(fast.rasterStats().rasters, before) << "none made for the piece the edge cuts";
+}
+
 TEST_F(FastPathTest, RastersStayWithinTheirBoundAndGoWithTheirScreen) {
   const size_t box = size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 100 + 6)) * (100 + 6);
   Renderer small(1920, 1080, 8 * box);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "kind_art.h"
@@ -143,11 +144,27 @@ void sounds(ScreenBuilder& b, const LessonScreenInfo& info) {
 
 }  // namespace
 
+void setSky(ScreenBuilder& b, Colour sky) {
+  // The band under the controls is a pale wash over the sky, drawn opaque in
+  // the colour the wash gives: translucent, the band and the title would be
+  // one layer nearly as large as the stage, composited on every redraw.
+  constexpr uint32_t kWash = 140;   // white at 0.55 of 255
+  uint32_t band = 0;
+  for (int shift : {16, 8, 0}) {
+    const uint32_t c = (sky.rgb >> shift) & 0xFF;
+    band |= static_cast<uint32_t>(std::lround(kWash + c * (255.0 - kWash) / 255.0)) << shift;
+  }
+  auto& ground = b.root().frames.front().pictures;
+  ground[0].fill = sky;
+  ground[1].fill = rgb(band);
+}
+
 void writeActivity(const std::filesystem::path& out, const LessonScreenInfo& info) {
   const PieceLookScope look(pieceLookOf(info.run, info.screen));
   ScreenBuilder b;
-  b.draw(rect(0, 0, kStageW, kStageH, skyOf(info.kind)));
-  b.draw(rect(0, 880, kStageW, 200, rgb(0xFFFFFF, 0.55)));
+  b.draw(rect(0, 0, kStageW, kStageH, palette::white));
+  b.draw(rect(0, 880, kStageW, 200, palette::white));
+  setSky(b, skyOf(info.kind));
   b.draw(text(title(info.kind), 560, 30, 800, 110, 64, palette::ink, true));
   const Board* board = boards().find(info.path);
   std::string label = "lesson " + std::to_string(info.lesson) + " " + info.screen + " (run " + std::to_string(info.run) + ")";

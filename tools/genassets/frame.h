@@ -48,6 +48,9 @@ struct Board {
   std::function<void(ScreenBuilder&, const LessonScreenInfo&)> build;
 };
 
+// Colours the ground every activity screen begins with: the sky and the band under the controls.
+void setSky(ScreenBuilder& b, Colour sky);
+
 // Mechanics claim screens by path, each once; a screen nobody claims shows its frame only.
 pelmora::ScreenClaims<Board>& boards();
 // What a board's voices say: the narration, which tells the child what to do

@@ -100,7 +100,7 @@ std::string sceneNarration(const SceneLook& look) {
 void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook& look) {
   const PlaceLook& where = lookOf(look.place);
   // The frame's own pictures so far, under the place's sky; every frame of the loop shows them.
-  b.root().frames.front().pictures.front().fill = where.sky;
+  setSky(b, where.sky);
   // Under a night sky the title is written in white.
   if (where.light == Light::Moon)
     for (Picture& p : b.root().frames.front().pictures)
@@ -113,7 +113,9 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
   if (where.light != Light::None) {
     still(b, "sun", where.light == Light::Sun ? sun() : moon());
     Placement& s = b.put("sun", "sun", 1500, 260);
-    s.keys = {key(1, 1500, 260), key(kSceneFrames / 2, 1500, 240, 1.05, 8), key(kSceneFrames, 1500, 260)};
+    // It rises and sinks a little, upright and of one size: a picture that only
+    // slides is drawn from a few rasters, one that turns or grows from its vectors.
+    s.keys = {key(1, 1500, 260), key(kSceneFrames / 2, 1500, 240), key(kSceneFrames, 1500, 260)};
   }
 
   if (where.clouds) {
@@ -125,9 +127,9 @@ void sceneBoard(ScreenBuilder& b, const LessonScreenInfo& info, const SceneLook&
     b.put("cloud2", "cloud_drift2", 0, 350, 0.7);
   }
 
-  // The animals to count stand in a row on the grass and bob gently.
+  // The animals to count stand in a row on the grass and bob gently, upright like the sun.
   still(b, "animal", animal(look.animal));
-  loopOf(b, "animal_bob", "animal", 40, {key(1, 0, 0), key(20, 0, -14, 1, -3), key(40, 0, 0)});
+  loopOf(b, "animal_bob", "animal", 40, {key(1, 0, 0), key(20, 0, -14), key(40, 0, 0)});
   const double step = 230;
   const double first = 960 - step * (look.count - 1) / 2.0;
   for (int i = 0; i < look.count; ++i) b.put("animal" + std::to_string(i + 1), "animal_bob", first + i * step, where.animalsY, 0.9);

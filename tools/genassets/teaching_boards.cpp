@@ -318,7 +318,7 @@ void pageSounds(ScreenBuilder& b, int run, const Page& page) {
 // The snowy page: ten pictures of a winter garden lie beneath the falling
 // snow; the snowman's parts, the controls and the next page lie above it.
 void snowyPage(ScreenBuilder& b) {
-  b.root().frames.front().pictures.front().fill = rgb(0x9FB8D8);
+  setSky(b, rgb(0x9FB8D8));
   still(b, "s_ground", {rect(0, 700, kStageW, 170, rgb(0xF5FAFF)), onStage(ellipse(960, 700, 1100, 70, rgb(0xF5FAFF)))});
   still(b, "s_hill1", {onStage(ellipse(400, 720, 600, 200, rgb(0xDDEBF7)))});
   still(b, "s_hill2", {onStage(ellipse(1500, 730, 660, 220, rgb(0xDDEBF7)))});
