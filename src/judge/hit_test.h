@@ -2,14 +2,11 @@
 // items as they stand (scaled, turned, hidden or transparent alike).
 #pragma once
 
+#include "tables/hit_kinds.h"
+
 namespace pelmora {
 
 class DisplayObject;
-
-enum class HitTest {
-  Box,     // the bounding boxes of piece and slot overlap
-  Point,   // the slot's registration point lies inside the piece's bounding box
-};
 
 bool boxTest(const DisplayObject& piece, const DisplayObject& slot);
 bool pointTest(const DisplayObject& piece, const DisplayObject& slot);

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "judge/hit_test.h"
+#include "tables/hit_kinds.h"
 #include "tables/judge_terms.h"
 
 namespace pelmora {

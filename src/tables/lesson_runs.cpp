@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "scene/names.h"
+#include "package/instance_names.h"
 
 namespace pelmora {
 
