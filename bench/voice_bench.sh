@@ -7,6 +7,10 @@
 # number words. Not run by the tests: it takes about ten minutes.
 #   bench/voice_bench.sh [BUILD_DIR] [OUT_DIR]
 # flite-slt-stretch1.1 is how flite spoke every voice before the voice folder.
+# Number words are counted heard when the recognizer wrote the word said or
+# one its dictionary says with the same sounds ("to" for "two", "for" for
+# "four"): only its language model can choose between those, and a child
+# tells them apart by the sentence. Both counts are printed.
 # Needs pocketsphinx pocketsphinx-en-us festival festvox-us-slt-hts
 # festvox-kallpc16k festvox-kdlpc16k flite espeak-ng sox jq python3.
 set -euo pipefail
@@ -82,6 +86,7 @@ candidates=(pelmora "${candidates[@]}")
 # The recognizer hears 16 kHz mono, every voice between the same 300 ms of
 # quiet: some voices bring their own, and the recognizer hears a first word
 # better after some (as a child hears a voice after the quiet of a click).
+# sox dithers with a fixed seed (-R): the same voice is heard the same in every run.
 # Each candidate's texts go in a few batches, and the batches of all
 # candidates run several at once.
 chunks=3
@@ -89,7 +94,7 @@ for cand in "${candidates[@]}"; do
   dir=$out/$cand
   mkdir -p "$dir/16k"
   cut -f1 "$texts" | while read -r id; do
-    sox "$dir/$id.wav" -r 16000 -c 1 -b 16 "$dir/16k/$id.wav" silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse pad 0.3 0.3
+    sox -R "$dir/$id.wav" -r 16000 -c 1 -b 16 "$dir/16k/$id.wav" silence 1 0.005 0.3% reverse silence 1 0.005 0.3% reverse pad 0.3 0.3
     printf '%s\t%s\n' "$id" "$(soxi -D "$dir/$id.wav")" >&3
     echo "$id"
   done > "$dir/ctl" 3> "$dir/seconds"
@@ -101,9 +106,9 @@ done | xargs -P "$jobs" -n 2 sh -c 'pocketsphinx_batch -hmm "$0/en-us" -lm "$0/e
   -adcin yes -adchdr 44 -cepdir "$1/16k" -cepext .wav -ctl "$1/ctl.$2" -hyp "$1/hyp.$2" -logfn "$1/log.$2"' "$model"
 for cand in "${candidates[@]}"; do cat "$out/$cand"/hyp.* > "$out/$cand/hyp"; done
 
-python3 - "$out" "$texts" "$out/kinds.tsv" "${candidates[@]}" <<'EOF'
-import re, sys
-out, texts_file, kinds_file, cands = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+python3 - "$out" "$texts" "$out/kinds.tsv" "$model/cmudict-en-us.dict" "${candidates[@]}" <<'EOF'
+import collections, re, sys
+out, texts_file, kinds_file, dict_file, cands = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
 
 def words(s):
     return re.sub(r"[^a-z' ]", " ", s.lower().replace("-", " ")).split()
@@ -118,26 +123,35 @@ for line in open(kinds_file):
 NUMBERS = set("zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
               "sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety hundred".split())
 
-def align(ref, hyp):
-    """Word edits, and which reference words were heard as themselves."""
+sounds = collections.defaultdict(set)   # word: its pronunciations in the recognizer's dictionary
+for line in open(dict_file):
+    w, *phones = line.split()
+    sounds[re.sub(r"\(\d+\)$", "", w)].add(" ".join(phones))
+
+def same_sounds(said, written):
+    return said == written or (said in NUMBERS and bool(sounds[said] & sounds[written]))
+
+def align(ref, hyp, match=lambda a, b: a == b):
+    """Word edits, and which reference words were heard as themselves (by `match`)."""
     n, m = len(ref), len(hyp)
     d = [[0] * (m + 1) for _ in range(n + 1)]
     for i in range(n + 1): d[i][0] = i
     for j in range(m + 1): d[0][j] = j
     for i in range(1, n + 1):
         for j in range(1, m + 1):
-            d[i][j] = min(d[i-1][j] + 1, d[i][j-1] + 1, d[i-1][j-1] + (ref[i-1] != hyp[j-1]))
+            d[i][j] = min(d[i-1][j] + 1, d[i][j-1] + 1, d[i-1][j-1] + (not match(ref[i-1], hyp[j-1])))
     heard, i, j = set(), n, m
     while i > 0 and j > 0:
-        if d[i][j] == d[i-1][j-1] + (ref[i-1] != hyp[j-1]):
-            if ref[i-1] == hyp[j-1]: heard.add(i - 1)
+        if d[i][j] == d[i-1][j-1] + (not match(ref[i-1], hyp[j-1])):
+            if match(ref[i-1], hyp[j-1]): heard.add(i - 1)
             i, j = i - 1, j - 1
         elif d[i][j] == d[i-1][j] + 1: i -= 1
         else: j -= 1
     return d[n][m], heard
 
 kinds = ["title", "goal", "intro", "narration", "word"]
-print(f"{'voice':22} {'all':>6} " + " ".join(f"{k:>9}" for k in kinds) + f" {'numbers':>8} {'words/min':>9}")
+print(f"{'voice':22} {'all':>6} " + " ".join(f"{k:>9}" for k in kinds) + f" {'numbers':>8} {'by sound':>8} {'words/min':>9}")
+missed = {}
 for cand in cands:
     hyp = {}
     for line in open(f"{out}/{cand}/hyp"):
@@ -146,18 +160,27 @@ for cand in cands:
     seconds = dict(l.split() for l in open(f"{out}/{cand}/seconds"))
     err = {k: [0, 0] for k in ["all"] + kinds}
     num = [0, 0]
+    by_sound = [0, 0]
+    missed[cand] = collections.Counter()
     spoken = [0, 0.0]
     for tid, text in texts.items():
         ref = words(text)
         e, heard = align(ref, hyp.get(tid, []))
+        _, heard_by_sound = align(ref, hyp.get(tid, []), same_sounds)
         for k in ["all"] + sorted(kind_of.get(text, ())):
             err[k][0] += e; err[k][1] += len(ref)
         for i, w in enumerate(ref):
             if w in NUMBERS:
                 num[1] += 1; num[0] += i in heard
+                by_sound[1] += 1; by_sound[0] += i in heard_by_sound
+                if i not in heard_by_sound: missed[cand][w] += 1
         spoken[0] += len(ref); spoken[1] += float(seconds[tid])
     pct = lambda a: f"{100 * a[0] / a[1]:5.1f}%" if a[1] else "     -"
     print(f"{cand:22} {pct(err['all']):>6} " + " ".join(f"{pct(err[k]):>9}" for k in kinds) +
-          f" {pct(num):>8} {60 * spoken[0] / spoken[1]:9.0f}")
-print("word error by kind (a text may count under several kinds); numbers: number words heard as said")
+          f" {pct(num):>8} {pct(by_sound):>8} {60 * spoken[0] / spoken[1]:9.0f}")
+print("word error by kind (a text may count under several kinds); numbers: number words heard as said;")
+print("by sound: heard as said or as a word of the same sounds")
+for cand in cands:
+    print(f"{cand:22} number words not heard by sound: " +
+          (", ".join(f"{w} {n}" for w, n in missed[cand].most_common()) or "none"))
 EOF

@@ -52,9 +52,8 @@ void trimQuietEnds(Pcm& pcm) {
   if (first == frames) return;
   int64_t last = frames - 1;
   while (!loud(last)) --last;
-  const int64_t edge = int64_t(pcm.rate) * kVoiceEdgeMs / 1000;
-  const int64_t from = std::max<int64_t>(first - edge, 0);
-  const int64_t to = std::min<int64_t>(last + 1 + edge, frames);
+  const int64_t from = std::max<int64_t>(first - int64_t(pcm.rate) * kVoiceLeadMs / 1000, 0);
+  const int64_t to = std::min<int64_t>(last + 1 + int64_t(pcm.rate) * kVoiceTailMs / 1000, frames);
   if (from == 0 && to == frames) return;
   pcm.samples.erase(pcm.samples.begin() + to * ch, pcm.samples.end());
   pcm.samples.erase(pcm.samples.begin(), pcm.samples.begin() + from * ch);

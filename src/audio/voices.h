@@ -24,9 +24,11 @@ std::optional<std::filesystem::path> findVoiceFile(const std::filesystem::path& 
 inline constexpr const char* kVoiceEndings[] = {".wav", ".flac", ".opus", ".mp3", ".ogg"};
 inline constexpr const char* kBuiltVoiceEnding = ".ogg";
 
-// At most this much quiet is left before and after a voice.
-inline constexpr int kVoiceEdgeMs = 30;
-// Cuts the quiet at both ends down to kVoiceEdgeMs; all-quiet samples stay as they are.
+// At most this much quiet is left before a voice, so that its first word
+// follows the moment it is due, and after it, where a word's last sound fades.
+inline constexpr int kVoiceLeadMs = 5;
+inline constexpr int kVoiceTailMs = 30;
+// Cuts the quiet at the ends down to those; all-quiet samples stay as they are.
 void trimQuietEnds(Pcm& pcm);
 
 struct Voice {

@@ -64,8 +64,7 @@ void Marking::markItem(const PointerEvent& e) {
 void Marking::sayWord(const PointerEvent& e) {
   int n = numberAfter(e.currentTarget->name(), 1).value_or(0);
   if (n < 1 || n >= static_cast<int>(words_.size())) return;
-  stopVoice();
-  setVoice(words_[static_cast<size_t>(n)].play());
+  setVoice(playAsked(words_[static_cast<size_t>(n)]));
 }
 
 bool Marking::rightPattern() const { return framePattern(*this, pattern_); }

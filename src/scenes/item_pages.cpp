@@ -85,7 +85,8 @@ void ItemPage::apply(const Step& s) {
       return;
     case Act::Word: {
       if (lastItem_ < 1 || lastItem_ > static_cast<int>(words_.size())) return;
-      ChannelRef c = words_[static_cast<size_t>(lastItem_ - 1)].play();
+      // Also when it follows the item sound: the click asked for it.
+      ChannelRef c = playAsked(words_[static_cast<size_t>(lastItem_ - 1)]);
       if (s.on == On::Voice) setVoice(c);
       else second_ = c;
       follow(c, s.then);

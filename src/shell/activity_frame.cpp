@@ -79,10 +79,13 @@ ChannelRef ActivityFrame::playIntro() {
 }
 
 ChannelRef ActivityFrame::playNarration() {
-  // The child asked for it: whatever else speaks gives way.
-  silenceVoices(rt());
-  voice_ = narration_.play();
+  voice_ = playAsked(narration_);
   return voice_;
+}
+
+ChannelRef ActivityFrame::playAsked(const Sound& sound) {
+  silenceVoices(rt());
+  return sound.play();
 }
 
 void ActivityFrame::toggleNarration(const PointerEvent&) {

@@ -45,6 +45,9 @@ class ActivityFrame : public ScreenLogic {
   ChannelRef playIntro();
   // Silences every other voice, then plays the narration as the current voice.
   ChannelRef playNarration();
+  // A voice the child asked for by a click (the narration, a spoken word):
+  // every other voice of the screens on show stops before it speaks.
+  ChannelRef playAsked(const Sound& sound);
 
  protected:
   // The building blocks of start(), for screens whose own wiring orders them differently.

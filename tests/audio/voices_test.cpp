@@ -32,7 +32,7 @@ Pcm quietToneQuiet(int rate, int quietMs, int loudMs) {
 
 // The length of quietToneQuiet() once trimmed: the tone and a little quiet either side.
 int trimmedMs(int rate, int loudMs) {
-  const int64_t frames = int64_t(rate) * loudMs / 1000 + 2 * (int64_t(rate) * kVoiceEdgeMs / 1000);
+  const int64_t frames = int64_t(rate) * loudMs / 1000 + int64_t(rate) * kVoiceLeadMs / 1000 + int64_t(rate) * kVoiceTailMs / 1000;
   return static_cast<int>(frames * 1000 / rate);
 }
 
@@ -86,8 +86,8 @@ TEST(TrimQuietEndsTest, LeavesAtMostALittleQuietAtEachEnd) {
     Pcm p = quietToneQuiet(32000, c.quietMs, c.loudMs);
     trimQuietEnds(p);
     const auto [before, after] = quietEnds(p);
-    EXPECT_EQ(before, std::min(c.quietMs, kVoiceEdgeMs));
-    EXPECT_LE(after, std::min(c.quietMs, kVoiceEdgeMs));
+    EXPECT_EQ(before, std::min(c.quietMs, kVoiceLeadMs));
+    EXPECT_LE(after, std::min(c.quietMs, kVoiceTailMs));
     EXPECT_GE(p.lengthMs(), c.loudMs);
   }
   Pcm quiet = quietToneQuiet(16000, 300, 0);

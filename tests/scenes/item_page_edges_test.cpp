@@ -276,15 +276,15 @@ TEST_F(ItemPageEdges, Run4RestartDuringAChainLetsItGoOn) {
   EXPECT_TRUE(pic("b6").visible());
 }
 
-TEST_F(ItemPageEdges, Run16QuickClicksSpeakBothWordsAtOnce) {
+TEST_F(ItemPageEdges, Run16QuickClicksTheSecondWordSilencesTheFirst) {
   openPage(16);
   at(1100);
   press("a1");
   at(1300);
   press("a2");
-  EXPECT_EQ(channels("s_hw1").size(), 1u);
+  EXPECT_TRUE(channels("s_hw1").empty());
   EXPECT_EQ(channels("s_hw2").size(), 1u);
-  EXPECT_EQ(channels("sond").size(), 2u) << "the current voice is not stopped";
+  EXPECT_EQ(channels("sond").size(), 2u) << "item sounds are not voices: both go on";
 }
 
 TEST_F(ItemPageEdges, Run24SecondClickBeforeTheFirstSoundEndsRunsOneStepForItem2) {
@@ -305,19 +305,24 @@ TEST_F(ItemPageEdges, Run24SecondClickBeforeTheFirstSoundEndsRunsOneStepForItem2
   EXPECT_EQ(pic("b3").currentFrame(), 1);
 }
 
-TEST_F(ItemPageEdges, Run24ClickDuringWord1SpeaksWord2OverItAndBothEndsActForItem2) {
+TEST_F(ItemPageEdges, Run24ClickDuringWord1SilencesItWhenWord2BeginsAndOnlyWord2sEndActs) {
   recordWord1(24, 900);
   openPage(24);
   const int word1 = page->sound("s_hw1").length();
+  const int word2 = page->sound("s_hw2").length();
   ASSERT_GT(word1, 640) << "word 1 outlasts item 2's sound pressed 20 ms into it";
+  ASSERT_GT(2320 + word2, 1700 + word1) << "word 2 outlasts word 1";
   at(1100);
   press("a1");
   at(1720);   // word 1 plays since 1700
   press("a2");
-  at(2320);   // item 2's sound ends: word 2 over the rest of word 1
-  EXPECT_EQ(channels("s_hw1").size(), 1u);
+  at(2320);   // item 2's sound ends: word 2 begins, word 1 gives way
+  EXPECT_TRUE(channels("s_hw1").empty());
   EXPECT_EQ(channels("s_hw2").size(), 1u);
-  at(1700 + word1);   // word 1 ends, for the item clicked last
+  at(1700 + word1);   // a silenced word never ends: nothing acts
+  EXPECT_EQ(pic("b1").currentFrame(), 1);
+  EXPECT_EQ(pic("b2").currentFrame(), 1);
+  at(2320 + word2);   // word 2 ends, for item 2
   EXPECT_EQ(pic("b1").currentFrame(), 2);
   EXPECT_EQ(pic("b2").currentFrame(), 2);
   EXPECT_EQ(pic("b3").currentFrame(), 1);

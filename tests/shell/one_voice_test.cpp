@@ -22,7 +22,8 @@ class VoiceStarts : public AudioSink {
   std::vector<std::string> spoken;   // every voice that started, in order
 };
 
-class OneVoice : public AppFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+// Records every voice that starts, and checks that no two speak at once.
+class VoiceWatch : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
@@ -32,12 +33,6 @@ class OneVoice : public AppFixture, public ::testing::WithParamInterface<std::tu
     rt->setAudioSink(nullptr);
     AppFixture::TearDown();
   }
-  int run() const { return std::get<0>(GetParam()); }
-  int activity() const { return std::get<1>(GetParam()); }
-  ScreenKind kind() const { return *kindOfScreen(kActivities[activity()]); }
-  std::string intro() const { return std::string(introSymbol(kind())); }
-  std::string narration() const { return std::string(narrationSymbol(kind())); }
-
   // The voices speaking now, in order of starting.
   std::vector<std::string> speaking() {
     std::vector<std::string> out;
@@ -60,6 +55,15 @@ class OneVoice : public AppFixture, public ::testing::WithParamInterface<std::tu
   }
 
   VoiceStarts starts;
+};
+
+class OneVoice : public VoiceWatch, public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  int run() const { return std::get<0>(GetParam()); }
+  int activity() const { return std::get<1>(GetParam()); }
+  ScreenKind kind() const { return *kindOfScreen(kActivities[activity()]); }
+  std::string intro() const { return std::string(introSymbol(kind())); }
+  std::string narration() const { return std::string(narrationSymbol(kind())); }
 };
 
 // The title began while the activity was still being read; the child presses
@@ -100,6 +104,68 @@ TEST_P(OneVoice, AnActivityOpenedInTheMenusFirstSecondHasNoTitleOverItsIntro) {
   EXPECT_EQ(started("s_bt"), 0);
   EXPECT_EQ(starts.spoken, std::vector<std::string>{intro()});
 }
+
+// A spoken word, asked for by a click on its item or button, silences the
+// voice that speaks before it begins: at the click on some pages, when the
+// item sound ends on others.
+struct SpokenWordCase {
+  int run;
+  int activity;   // index into kActivities
+  const char* button;
+  const char* word;
+};
+void PrintTo(const SpokenWordCase& c, std::ostream* os) { *os << "run " << c.run << ' ' << c.button << ' ' << c.word; }
+
+class SpokenWord : public VoiceWatch, public ::testing::WithParamInterface<SpokenWordCase> {
+ protected:
+  const SpokenWordCase& row() const { return GetParam(); }
+  ScreenKind wordKind() const { return *kindOfScreen(kActivities[row().activity]); }
+  // Clicks the row's button and lets time pass until its word starts (3 s at
+  // most), failing at any moment two voices speak; then the word speaks alone.
+  void clickAndAwaitWord() {
+    click(row().button);
+    for (int64_t t = 0; t < 3000 && started(row().word) == 0; t += 10) {
+      advance(10);
+      EXPECT_LE(speaking().size(), 1u) << "at " << rt->now() << " ms: " << ::testing::PrintToString(speaking());
+    }
+    ASSERT_EQ(started(row().word), 1);
+    EXPECT_EQ(speaking(), std::vector<std::string>{row().word});
+  }
+};
+
+TEST_P(SpokenWord, SilencesTheIntro) {
+  openLesson(lessonOfRun(row().run));
+  advance(500);
+  openActivity(row().activity);
+  live(introDelayMs(wordKind(), row().run) + 10);
+  const std::string intro(introSymbol(wordKind()));
+  ASSERT_EQ(speaking(), std::vector<std::string>{intro});
+  clickAndAwaitWord();
+}
+
+// Only a word spoken at once can meet the title: the title is over before an item sound ends.
+class SpokenAtOnce : public SpokenWord {};
+
+TEST_P(SpokenAtOnce, SilencesTheTitleBeneathTheScreen) {
+  openLesson(lessonOfRun(row().run));
+  rt->holdLoads(true);
+  advance(500);
+  openActivity(row().activity);
+  advance(500);
+  rt->holdLoads(false);
+  advance(0);
+  ASSERT_EQ(speaking(), std::vector<std::string>{"s_bt"});
+  clickAndAwaitWord();
+}
+
+const SpokenWordCase kAtOnce[] = {{1, 2, "a1", "s_hw1"}, {16, 2, "a1", "s_hw1"}, {4, 4, "c1", "s_hw1"}};
+const SpokenWordCase kAfterItemSound[] = {{4, 2, "a2", "s_hw2"}, {24, 2, "a1", "s_hw1"}};
+std::string wordCaseName(const ::testing::TestParamInfo<SpokenWordCase>& info) {
+  return "run" + std::to_string(info.param.run) + "_" + kActivities[info.param.activity];
+}
+INSTANTIATE_TEST_SUITE_P(AtOnce, SpokenWord, ::testing::ValuesIn(kAtOnce), wordCaseName);
+INSTANTIATE_TEST_SUITE_P(AfterItemSound, SpokenWord, ::testing::ValuesIn(kAfterItemSound), wordCaseName);
+INSTANTIATE_TEST_SUITE_P(WordPages, SpokenAtOnce, ::testing::ValuesIn(kAtOnce), wordCaseName);
 
 INSTANTIATE_TEST_SUITE_P(ChainFirstScreens, OneVoice, ::testing::Combine(::testing::Range(1, kLessons + 1), ::testing::Values(1, 2, 3, 4)),
                          [](const auto& info) {

@@ -5,9 +5,9 @@
 //
 // A calm pace comes from pauses, not from slower sounds (stretching made
 // the words harder to understand): the text is spoken whole, as festival
-// phrases it, and then each pause festival put after a sentence is made at
-// least kSentencePauseMs long and each after a comma, colon or semicolon
-// at least kPhrasePauseMs. Speaking each sentence or phrase on its own
+// phrases it, and then each pause after a sentence is made at least
+// kSentencePauseMs long and each after a comma, colon or semicolon at least
+// kPhrasePauseMs, also where festival made none. Speaking each sentence or phrase on its own
 // would add more pauses, but the words were then harder to understand.
 //
 // Only the missing files are made; a change of how they are made (this
@@ -40,12 +40,13 @@ constexpr const char* kFestivalVoice = "voice_cmu_us_slt_arctic_hts";
 constexpr int kSentencePauseMs = 450;
 constexpr int kPhrasePauseMs = 220;
 constexpr int kQuiet = 200;
+constexpr int kOpenedPauseFadeMs = 5;
 constexpr double kVorbisQuality = 0.3;
 // What the files depend on besides the text: changing any of it makes every file again.
 std::string settings() {
   std::ostringstream s;
-  s << kFestivalVoice << ' ' << kSentencePauseMs << ' ' << kPhrasePauseMs << " whole, by punctuation " << kQuiet
-    << ' ' << pelmora::kVoiceEdgeMs << ' ' << kVorbisQuality << '\n';
+  s << kFestivalVoice << ' ' << kSentencePauseMs << ' ' << kPhrasePauseMs << " whole, by punctuation, opened " << kOpenedPauseFadeMs << ' ' << kQuiet
+    << ' ' << pelmora::kVoiceLeadMs << ' ' << pelmora::kVoiceTailMs << ' ' << kVorbisQuality << '\n';
   return s.str();
 }
 
@@ -69,11 +70,18 @@ bool loud(const Pcm& p, int64_t f) { return std::abs(p.samples[size_t(f)]) > kQu
 
 // The pauses of a spoken text, in seconds, from festival's segments
 // (utt.save.segs), each with the length it should have by the punctuation
-// of the word before it (pelmora_words below); 0: as festival made it.
+// of the word before it (pelmora_words below); 0: as festival made it. A
+// comma festival spoke through ("One, two." as one breath) gets a pause of
+// no length at its word's end: a count run together is lost on a child.
 struct Pause {
   double from, to;
   int wantMs = 0;
 };
+int wantedPauseMs(const std::string& punc) {
+  if (punc.find_first_of(".!?") != std::string::npos) return kSentencePauseMs;
+  if (punc.find_first_of(",:;") != std::string::npos) return kPhrasePauseMs;
+  return 0;
+}
 std::vector<Pause> pausesOf(const fs::path& segs) {
   std::ifstream in(segs);
   std::vector<Pause> out;
@@ -90,13 +98,30 @@ std::vector<Pause> pausesOf(const fs::path& segs) {
   std::ifstream words(fs::path(segs).replace_extension(".words"));
   double wend;
   std::string punc;
-  while (words >> wend >> punc)
-    for (Pause& p : out)
-      if (std::abs(p.from - wend) < 0.003) {
-        if (punc.find_first_of(".!?") != std::string::npos) p.wantMs = kSentencePauseMs;
-        else if (punc.find_first_of(",:;") != std::string::npos) p.wantMs = kPhrasePauseMs;
-      }
+  std::vector<Pause> unspoken;
+  while (words >> wend >> punc) {
+    const int want = wantedPauseMs(punc);
+    if (want == 0) continue;
+    auto after = std::find_if(out.begin(), out.end(), [&](const Pause& p) { return std::abs(p.from - wend) < 0.003; });
+    if (after != out.end()) after->wantMs = want;
+    else unspoken.push_back({wend, wend, want});
+  }
+  out.insert(out.end(), unspoken.begin(), unspoken.end());
   return out;
+}
+
+// Where to open a pause festival did not make: the quietest few
+// milliseconds near the word's end (a stop's closure, a nasal's fall).
+int64_t quietestNear(const Pcm& p, int64_t at) {
+  const int64_t reach = p.rate * 25 / 1000, window = p.rate * 5 / 1000;
+  int64_t best = at;
+  double bestEnergy = -1;
+  for (int64_t c = std::max<int64_t>(window, at - reach); c <= std::min<int64_t>(p.frames() - window, at + reach); ++c) {
+    double e = 0;
+    for (int64_t f = c - window; f < c + window; ++f) e += double(p.samples[size_t(f)]) * p.samples[size_t(f)];
+    if (bestEnergy < 0 || e < bestEnergy) bestEnergy = e, best = c;
+  }
+  return best;
 }
 
 // A text as festival spoke it, without its quiet ends and with each pause
@@ -104,21 +129,33 @@ std::vector<Pause> pausesOf(const fs::path& segs) {
 Pcm shapeSpeech(const Pcm& spoken, const std::vector<Pause>& pauses) {
   Pcm out;
   out.rate = spoken.rate;
+  Pcm faded = spoken;
   const int64_t n = spoken.frames();
   int64_t first = 0, last = n - 1;
   while (first < n && !loud(spoken, first)) ++first;
   while (last > first && !loud(spoken, last)) --last;
-  // Where to add quiet, and how much: in the middle of each inner pause.
+  // Where to add quiet, and how much: in the middle of each inner pause;
+  // where there was none, with the speech faded out and in around it.
   std::map<int64_t, int64_t> more;
+  const int64_t fade = spoken.rate * kOpenedPauseFadeMs / 1000;
   for (const Pause& p : pauses) {
-    const int64_t from = std::llround(p.from * spoken.rate), to = std::llround(p.to * spoken.rate);
+    int64_t from = std::llround(p.from * spoken.rate), to = std::llround(p.to * spoken.rate);
     if (from <= first || to >= last) continue;   // the text's own start and end
     const int64_t want = int64_t(spoken.rate) * p.wantMs / 1000;
-    if (to - from < want) more[(from + to) / 2] = want - (to - from);
+    if (to - from >= want) continue;
+    if (from == to) {
+      from = to = quietestNear(spoken, from);
+      for (int64_t k = 0; k < fade && from - 1 - k >= 0 && to + k < n; ++k) {
+        const double g = double(k) / double(fade);
+        faded.samples[size_t(from - 1 - k)] = int16_t(std::lround(faded.samples[size_t(from - 1 - k)] * g));
+        faded.samples[size_t(to + k)] = int16_t(std::lround(faded.samples[size_t(to + k)] * g));
+      }
+    }
+    more[(from + to) / 2] = want - (to - from);
   }
   for (int64_t f = first; f <= last; ++f) {
     if (auto it = more.find(f); it != more.end()) out.samples.insert(out.samples.end(), size_t(it->second), 0);
-    out.samples.push_back(spoken.samples[size_t(f)]);
+    out.samples.push_back(faded.samples[size_t(f)]);
   }
   return out;
 }
@@ -220,9 +257,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     Pcm voice = shapeSpeech(*spoken, pausesOf(fs::path(wav).replace_extension(".segs")));
-    const std::vector<int16_t> edge(size_t(voice.rate) * pelmora::kVoiceEdgeMs / 1000, 0);
-    voice.samples.insert(voice.samples.begin(), edge.begin(), edge.end());
-    voice.samples.insert(voice.samples.end(), edge.begin(), edge.end());
+    voice.samples.insert(voice.samples.begin(), size_t(voice.rate) * pelmora::kVoiceLeadMs / 1000, 0);
+    voice.samples.insert(voice.samples.end(), size_t(voice.rate) * pelmora::kVoiceTailMs / 1000, 0);
     const fs::path file = out / (pelmora::voiceKey(t) + pelmora::kBuiltVoiceEnding);
     const fs::path part = fs::path(file).concat(".part");
     if (!writeVorbis(part, voice)) {
