@@ -280,9 +280,10 @@ void flakeSymbols(ScreenBuilder& b) {
     switch (k) {
       case 1: flake = {star(0, 0, 100, 40, 6, c)}; break;
       case 2: flake = {star(0, 0, 100, 55, 5, c)}; break;
-      // Every flake is one filled shape: a hundred of them fall at once, and
-      // a stroke costs several times a fill to draw.
-      case 3: flake = {ellipse(0, 0, 80, 80, rgb(0xBBDEFB))}; break;
+      // Every flake is one filled shape of few corners: a hundred of them
+      // fall at once, turning, and a stroke costs several times a fill to
+      // draw, a round shape about twice a hexagon's.
+      case 3: flake = {star(0, 0, 80, 80, 3, rgb(0xBBDEFB))}; break;
       case 4: flake = {star(0, 0, 100, 16, 6, c)}; break;
       default: flake = {star(0, 0, 100, 60, 8, c)}; break;
     }
