@@ -4,6 +4,7 @@
 // was measured; any other text, or a file changed since, is made as usual.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
