@@ -37,8 +37,10 @@ using pelmora::Pcm;
 namespace fs = std::filesystem;
 
 constexpr const char* kFestivalVoice = "voice_cmu_us_slt_arctic_hts";
-constexpr int kSentencePauseMs = 450;
-constexpr int kPhrasePauseMs = 220;
+// Longer pauses (450 and 220 ms were tried) made the words no calmer to
+// hear but harder to understand.
+constexpr int kSentencePauseMs = 300;
+constexpr int kPhrasePauseMs = 150;
 constexpr int kQuiet = 200;
 constexpr int kOpenedPauseFadeMs = 5;
 constexpr double kVorbisQuality = 0.3;
