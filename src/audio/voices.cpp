@@ -27,14 +27,20 @@ std::string voiceKey(std::string_view text) {
   return hex;
 }
 
-std::optional<std::filesystem::path> findVoiceFile(const std::filesystem::path& folder, std::string_view text) {
+std::optional<std::string> pickVoiceFileName(std::string_view text, const std::function<bool(const std::string&)>& isFile) {
   const std::string key = voiceKey(text);
-  for (const char* ending : kVoiceEndings) {
-    std::filesystem::path p = folder / (key + ending);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
-  }
+  for (const char* ending : kVoiceEndings)
+    if (std::string name = key + ending; isFile(name)) return name;
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> findVoiceFile(const std::filesystem::path& folder, std::string_view text) {
+  auto name = pickVoiceFileName(text, [&](const std::string& n) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder / n, ec);
+  });
+  if (!name) return std::nullopt;
+  return folder / *name;
 }
 
 void trimQuietEnds(Pcm& pcm) {

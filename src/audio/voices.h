@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ std::string voiceKey(std::string_view text);
 // may have, the built voice (.ogg) last, so that a recording dropped in
 // beside it wins.
 std::optional<std::filesystem::path> findVoiceFile(const std::filesystem::path& folder, std::string_view text);
+// The same choice among the names for which `isFile` holds, for a caller
+// that has listed the folder already.
+std::optional<std::string> pickVoiceFileName(std::string_view text, const std::function<bool(const std::string&)>& isFile);
 inline constexpr const char* kVoiceEndings[] = {".wav", ".flac", ".opus", ".mp3", ".ogg"};
 inline constexpr const char* kBuiltVoiceEnding = ".ogg";
 

@@ -75,12 +75,10 @@ int rememberVoiceLengths(const std::filesystem::path& index) {
       // The file the program would play now, as findVoiceFile() picks it: a
       // recording dropped in beside the measured one wins.
       std::optional<std::pair<uintmax_t, int64_t>> now;
-      std::string file;
-      for (const char* ending : kVoiceEndings) {
-        file = voiceKey(text) + ending;
-        if (names.count(file) && (now = stamp(folder / file))) break;
-      }
-      if (!now || file != v["file"].get<std::string>()) continue;
+      auto file = pickVoiceFileName(text, [&](const std::string& name) {
+        return names.count(name) && (now = stamp(folder / name));
+      });
+      if (!file || *file != v["file"].get<std::string>()) continue;
       if (*now != std::pair{v["bytes"].get<uintmax_t>(), v["modified"].get<int64_t>()}) continue;
       SoundBank::rememberSpokenLength(folder, text, v["ms"].get<int>());
       ++told;
