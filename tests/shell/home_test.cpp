@@ -1,4 +1,5 @@
 #include <gtest/gtest-spi.h>
+#include <nlohmann/json.hpp>
 
 #include "support/app_fixture.h"
 #include "support/temp_app.h"

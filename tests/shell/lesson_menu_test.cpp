@@ -1,5 +1,7 @@
 #include "support/app_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pelmora::test {
 
 class LessonMenuTest : public AppFixture {
