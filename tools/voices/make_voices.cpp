@@ -25,6 +25,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "audio/sound_file.h"
 #include "audio/voices.h"
@@ -175,6 +178,22 @@ bool writeVorbis(const fs::path& file, const Pcm& pcm) {
   return sf_close(f) == 0 && ok;
 }
 
+// Text `text`, as festival spoke it into `wav`, shaped and written to the
+// voice folder `out`. Returns what went wrong, or nothing.
+std::string finishVoice(const fs::path& wav, const std::string& text, const fs::path& out) {
+  auto decoded = pelmora::decodeSoundFile(wav.parent_path(), wav);
+  auto* spoken = std::get_if<Pcm>(&decoded);
+  if (!spoken || spoken->channels != 1) return "festival gave no speech for \"" + text + "\"";
+  Pcm voice = shapeSpeech(*spoken, pausesOf(fs::path(wav).replace_extension(".segs")));
+  voice.samples.insert(voice.samples.begin(), size_t(voice.rate) * pelmora::kVoiceLeadMs / 1000, 0);
+  voice.samples.insert(voice.samples.end(), size_t(voice.rate) * pelmora::kVoiceTailMs / 1000, 0);
+  const fs::path file = out / (pelmora::voiceKey(text) + pelmora::kBuiltVoiceEnding);
+  const fs::path part = fs::path(file).concat(".part");
+  if (!writeVorbis(part, voice)) return "cannot write " + part.string();
+  fs::rename(part, file);
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,26 +268,20 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  for (size_t k = 0; k < todo.size(); ++k) {
-    const std::string& t = todo[k];
-    const fs::path wav = work / (std::to_string(k) + ".wav");
-    auto decoded = pelmora::decodeSoundFile(work, wav);
-    auto* spoken = std::get_if<Pcm>(&decoded);
-    if (!spoken || spoken->channels != 1) {
-      std::cerr << "pelmora_make_voices: festival gave no speech for \"" << t << "\"\n";
+  // Shaping and encoding take as long as speaking: the same share of the texts a thread.
+  std::vector<std::string> problems(static_cast<size_t>(jobs));
+  std::vector<std::thread> encoders;
+  for (size_t j = 0; j < size_t(jobs); ++j)
+    encoders.emplace_back([&, j] {
+      for (size_t k = j; k < n && problems[j].empty(); k += size_t(jobs))
+        problems[j] = finishVoice(work / (std::to_string(k) + ".wav"), todo[k], out);
+    });
+  for (auto& e : encoders) e.join();
+  for (const auto& problem : problems)
+    if (!problem.empty()) {
+      std::cerr << "pelmora_make_voices: " << problem << '\n';
       return 1;
     }
-    Pcm voice = shapeSpeech(*spoken, pausesOf(fs::path(wav).replace_extension(".segs")));
-    voice.samples.insert(voice.samples.begin(), size_t(voice.rate) * pelmora::kVoiceLeadMs / 1000, 0);
-    voice.samples.insert(voice.samples.end(), size_t(voice.rate) * pelmora::kVoiceTailMs / 1000, 0);
-    const fs::path file = out / (pelmora::voiceKey(t) + pelmora::kBuiltVoiceEnding);
-    const fs::path part = fs::path(file).concat(".part");
-    if (!writeVorbis(part, voice)) {
-      std::cerr << "pelmora_make_voices: cannot write " << part.string() << '\n';
-      return 1;
-    }
-    fs::rename(part, file);
-  }
   fs::remove_all(work);
   std::ofstream(stamp) << settings();
   std::cout << "pelmora_make_voices: " << todo.size() << " of " << texts.size() << " voices made\n";
