@@ -42,7 +42,7 @@ run_signalled() {
   shift 2
   local status=0
   # At 1280x720 the stage is drawn at two thirds: lesson 1's button (420, 320) is at (280, 213).
-  timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+  timeout 60 xvfb-run -a -n "${PELMORA_DISPLAY_FROM:-99}" -s "-screen 0 1280x720x24" bash -c '
     signal=$0
     # With job control a job started in the background keeps SIGINT as it
     # is, rather than ignoring it as a script would have it.
@@ -79,7 +79,7 @@ rm -rf "$work/app"
 cp -r "$assets" "$work/app"
 echo '{"format": ' >"$work/app/main.json"
 status=0
-timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --assets "$work/app" >/dev/null 2>"$work/err.txt" || status=$?
+timeout 60 xvfb-run -a -n "${PELMORA_DISPLAY_FROM:-99}" -s "-screen 0 1280x720x24" "$bin" --assets "$work/app" >/dev/null 2>"$work/err.txt" || status=$?
 if [ "$status" -ne 1 ]; then fail "broken home" "ended with status $status"
 elif ! grep -q 'main.json' "$work/err.txt"; then fail "broken home" "standard error does not name the file"
 else echo "ok (broken home)"; fi

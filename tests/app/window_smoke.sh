@@ -19,7 +19,7 @@ out=$dir/out.txt
 trap 'rm -rf "$dir"' EXIT
 
 # The start-up screen hands over to the home screen after 2000 ms.
-window() { SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" "$@"; }
+window() { SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -n "${PELMORA_DISPLAY_FROM:-99}" -s "-screen 0 1280x720x24" "$bin" "$@"; }
 status=0
 window --quit-after 4000 --log >"$out" 2>&1 || status=$?
 cat "$out"

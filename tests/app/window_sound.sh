@@ -20,7 +20,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/out.raw"
 
 # At 1280x720 the stage is drawn at two thirds: lesson 1's button (420, 320) is at (280, 213).
 status=0
-timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+timeout 60 xvfb-run -a -n "${PELMORA_DISPLAY_FROM:-99}" -s "-screen 0 1280x720x24" bash -c '
   "$0" --size 1280x720 --quit-after 7000 --log >"$1/log.txt" 2>&1 &
   app=$!
   sleep 3

@@ -10,4 +10,4 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 rm -rf "$5"
 # A screen larger than the window, so that nothing of it is cut off.
-timeout 150 xvfb-run -a -s "-screen 0 1920x1080x24" "$1" "$2" "$3" "$4" "$5"
+timeout 150 xvfb-run -a -n "${PELMORA_DISPLAY_FROM:-99}" -s "-screen 0 1920x1080x24" "$1" "$2" "$3" "$4" "$5"
