@@ -385,6 +385,22 @@ struct Reader {
     for (const auto& [n, s] : sf.symbols) count(s, 0);
   }
 
+  // The object `key` of `doc`, if there, read into `into`: each entry named
+  // by its key and read by `read(value, name)`.
+  template <class Table, class Read>
+  void namedTable(const json& doc, const char* key, Table& into, Read read) {
+    const json* table = optional(doc, key);
+    if (!table) return;
+    Scope s(*this, key);
+    if (!table->is_object()) fail("expected an object");
+    if (table->size() > kMaxSymbols) fail(std::string("too many ") + key);
+    for (auto it = table->begin(); it != table->end(); ++it) {
+      Scope si(*this, it.key());
+      std::string n = name(json(it.key()), "name");
+      into.emplace(n, read(it.value(), n));
+    }
+  }
+
   ScreenFile screen(const json& doc) {
     if (!doc.is_object()) fail("expected a JSON object");
     std::string format = string(field(doc, "format"), "format");
@@ -394,26 +410,8 @@ struct Reader {
       Scope s(*this, "root");
       sf.root = symbol(field(doc, "root"), "");
     }
-    if (const json* lib = optional(doc, "symbols")) {
-      Scope s(*this, "symbols");
-      if (!lib->is_object()) fail("expected an object");
-      if (lib->size() > kMaxSymbols) fail("too many symbols");
-      for (auto it = lib->begin(); it != lib->end(); ++it) {
-        Scope si(*this, it.key());
-        std::string n = name(json(it.key()), "name");
-        sf.symbols.emplace(n, symbol(it.value(), n));
-      }
-    }
-    if (const json* snd = optional(doc, "sounds")) {
-      Scope s(*this, "sounds");
-      if (!snd->is_object()) fail("expected an object");
-      if (snd->size() > kMaxSymbols) fail("too many sounds");
-      for (auto it = snd->begin(); it != snd->end(); ++it) {
-        Scope si(*this, it.key());
-        std::string n = name(json(it.key()), "name");
-        sf.sounds.emplace(n, sound(it.value(), n));
-      }
-    }
+    namedTable(doc, "symbols", sf.symbols, [&](const json& v, const std::string& n) { return symbol(v, n); });
+    namedTable(doc, "sounds", sf.sounds, [&](const json& v, const std::string& n) { return sound(v, n); });
     checkReferences(sf);
     return sf;
   }
